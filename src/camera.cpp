@@ -1,0 +1,49 @@
+#include "camera.h"
+
+#include "direction.h"
+#include "wrap_degrees.h"
+
+namespace quorvane {
+
+camera_record quorvane_camera;
+
+namespace {
+
+// A wrapped pitch of exactly 90 or 270, straight up or down, is moved on by one degree; every
+// other pitch is kept as it is.
+double nudge_pitch(double wrapped) {
+    if (wrapped == 90) return 91;
+    if (wrapped == 270) return 271;
+    return wrapped;
+}
+
+}  // namespace
+
+// The computed point is the anchor plus the x offset and minus the y and z offsets of the spatial
+// vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
+// reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
+// what the anchor and the three direction exports give.
+void place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                  double distance, double mode) {
+    camera_record& camera = quorvane_camera;
+    const bool eye_anchored = mode == 0;
+    if (eye_anchored || mode == 1) {
+        const double heading = eye_anchored ? direction + 180 : direction;
+        const spatial_vector offset = spatial_direction(heading, nudge_pitch(wrap_degrees(pitch)), distance);
+        const double x = anchor_x + offset.x;
+        const double y = anchor_y - offset.y;
+        const double z = anchor_z - offset.z;
+        if (eye_anchored) {
+            camera.from_x = anchor_x, camera.from_y = anchor_y, camera.from_z = anchor_z;
+            camera.to_x = x, camera.to_y = y, camera.to_z = z;
+        } else {
+            camera.to_x = anchor_x, camera.to_y = anchor_y, camera.to_z = anchor_z;
+            camera.from_x = x, camera.from_y = y, camera.from_z = z;
+        }
+    }
+    camera.up_x = 0;
+    camera.up_y = 0;
+    camera.up_z = 1;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,25 @@
+// The library's one camera: the record its getters read and the placement that writes it.
+#ifndef QUORVANE_CAMERA_H
+#define QUORVANE_CAMERA_H
+
+namespace quorvane {
+
+// Eye point, target point and up vector: the inputs of a look-at view transform.
+struct camera_record {
+    double from_x, from_y, from_z;
+    double to_x, to_y, to_z;
+    double up_x, up_y, up_z;
+};
+
+// The one camera, in static storage: nine zeros from load until the first placement, with no
+// constructor to run. Unguarded: the host uses it from one thread at a time.
+extern camera_record quorvane_camera;
+
+// Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
+// The up vector becomes (0, 0, 1) in every mode.
+void place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                  double distance, double mode);
+
+}  // namespace quorvane
+
+#endif

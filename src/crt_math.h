@@ -1,0 +1,34 @@
+// The C runtime's double-precision cos and sin: the one platform-specific piece of the math.
+#ifndef QUORVANE_CRT_MATH_H
+#define QUORVANE_CRT_MATH_H
+
+#if defined(_WIN32)
+
+// mingw-w64 links its own static cos and sin ahead of the C runtime's, and those are the x87
+// fcos and fsin, whose argument reduction is poor (the cosine of the double nearest pi/2 comes out
+// wrong in its fifth digit). These bind the import slots of msvcrt.dll's own, accurate cos and sin,
+// exactly as a dllimport declaration of them would, and so never reach the static ones.
+#define QUORVANE_CRT_STRING_(x) #x
+#define QUORVANE_CRT_STRING(x) QUORVANE_CRT_STRING_(x)
+#define QUORVANE_CRT_IMPORT(name) "__imp_" QUORVANE_CRT_STRING(__USER_LABEL_PREFIX__) #name
+
+extern "C" double(__cdecl* const msvcrt_cos)(double) __asm__(QUORVANE_CRT_IMPORT(cos));
+extern "C" double(__cdecl* const msvcrt_sin)(double) __asm__(QUORVANE_CRT_IMPORT(sin));
+
+namespace quorvane {
+inline double crt_cos(double x) { return msvcrt_cos(x); }
+inline double crt_sin(double x) { return msvcrt_sin(x); }
+}  // namespace quorvane
+
+#else
+
+#include <cmath>
+
+namespace quorvane {
+inline double crt_cos(double x) { return std::cos(x); }
+inline double crt_sin(double x) { return std::sin(x); }
+}  // namespace quorvane
+
+#endif
+
+#endif

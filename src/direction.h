@@ -1,0 +1,40 @@
+// Direction math: degrees to radians, and the components of planar and spatial direction
+// vectors. Angles are never wrapped here; any value goes straight into cos and sin.
+#ifndef QUORVANE_DIRECTION_H
+#define QUORVANE_DIRECTION_H
+
+#include "crt_math.h"
+
+namespace quorvane {
+
+// The double nearest to pi (bit pattern 0x400921FB54442D18).
+constexpr double pi = 3.141592653589793;
+
+// x degrees in radians: x * pi, then / 180, each step one rounded double operation.
+inline double degtorad(double x) { return x * pi / 180; }
+
+// x radians in degrees: x * 180, then / pi.
+inline double radtodeg(double x) { return x * 180 / pi; }
+
+// cos(direction) * length: the x component of a planar vector. Note the argument order.
+inline double lengthdir_x(double length, double direction) { return crt_cos(degtorad(direction)) * length; }
+
+// sin(direction) * length: the y component of a planar vector; 90 degrees gives +length.
+inline double lengthdir_y(double length, double direction) { return crt_sin(degtorad(direction)) * length; }
+
+struct spatial_vector {
+    double x, y, z;
+};
+
+// All three spatial components at once. Each is bit for bit what the corresponding direction
+// export returns for (direction, pitch, length): the horizontal length h is rounded to a double
+// before the direction's cosine or sine multiplies it, exactly as there; only the sine and cosine
+// of each angle are shared.
+inline spatial_vector spatial_direction(double direction, double pitch, double length) {
+    const double h = lengthdir_x(length, pitch);
+    return {lengthdir_x(h, direction), lengthdir_y(h, direction), lengthdir_y(length, pitch)};
+}
+
+}  // namespace quorvane
+
+#endif

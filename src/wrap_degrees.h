@@ -1,0 +1,58 @@
+// The camera's pitch wrap: the exact remainder of an angle by one turn, in constant time.
+#ifndef QUORVANE_WRAP_DEGREES_H
+#define QUORVANE_WRAP_DEGREES_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvane {
+
+// 2^e mod 360 for e >= 1. From e = 3 on the residues repeat with period 12, since
+// 2^e mod 360 = 8 * (2^(e-3) mod 45) and 2 has order 12 modulo 45.
+inline std::uint32_t pow2_mod_360(int e) {
+    static constexpr std::uint32_t cycle[12] = {8, 16, 32, 64, 128, 256, 152, 304, 248, 136, 272, 184};
+    return e < 3 ? std::uint32_t{1} << e : cycle[(e - 3) % 12];
+}
+
+// The exact remainder of a finite x >= 0 by 360, in [0, 360). The remainder of two doubles is
+// always a double, so no step below rounds; the cost does not depend on the size of x.
+inline double turn_remainder(double x) {
+    if (x < 0x1p53) {
+        // q + 2^52 - 2^52 is q rounded to an integer (q < 2^45); step down when that rounded up.
+        const double q = x / 360;
+        double k = (q + 0x1p52) - 0x1p52;
+        if (k > q) k -= 1;
+        // k * 360 is a multiple of 8 below 2^54, hence exact. x - k * 360 is then the true
+        // remainder, or, where q was rounded up to an integer, that remainder less 360, a value of
+        // at most one unit in the last place of x: a double either way, and so is the correction.
+        const double r = x - k * 360;
+        return r < 0 ? r + 360 : r;
+    }
+    // From 2^53 on, x is the integer m * 2^e with m below 2^53 and e >= 1.
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int e = static_cast<int>(bits >> 52) - 1075;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    return static_cast<double>(m % 360 * pow2_mod_360(e) % 360);
+}
+
+// The pitch wrap: what adding 360 to a pitch below 0, again and again until it is no longer
+// below 0, or subtracting 360 from a pitch above 360 until it is no longer above 360, gives.
+// [0, 360] (and -0) is left as it is; above 360 a whole number of turns gives 360; below 0 it
+// gives +0, and any other remainder r gives 360 + r as one rounded addition, just as the last
+// of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
+inline double wrap_degrees(double degrees) {
+    if (degrees >= 0 && degrees <= 360) return degrees;
+    if (!std::isfinite(degrees)) return degrees - degrees;
+    if (degrees > 360) {
+        const double r = turn_remainder(degrees);
+        return r == 0 ? 360 : r;
+    }
+    const double r = turn_remainder(-degrees);
+    return r == 0 ? 0 : 360 - r;
+}
+
+}  // namespace quorvane
+
+#endif

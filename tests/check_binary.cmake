@@ -1,0 +1,57 @@
+cmake_minimum_required(VERSION 3.25)
+# Reads the built library as the platform's loader does and fails unless it exports exactly the
+# thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
+# libc and libm on Linux, KERNEL32.dll and the C runtime msvcrt.dll on Windows.
+#   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DOBJDUMP=... -DNM=... -DREADELF=... -P check_binary.cmake
+set(expected
+    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
+    quorvane_camera_set
+    quorvane_camera_to_x quorvane_camera_to_y quorvane_camera_to_z
+    quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
+    quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z)
+
+function(run out)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGN} failed (${status}): ${errors}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(WINDOWS)
+    run(dump ${OBJDUMP} -p ${LIBRARY})
+    # The name pointer table lists one "[ ordinal] name" line per export.
+    string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]*\\[[ 0-9]+\\][^\n]*\n)*)" table "${dump}")
+    string(REGEX MATCHALL "\\][ \t]+[^ \t\n]+" entries "${CMAKE_MATCH_1}")
+    set(exports)
+    foreach(entry IN LISTS entries)
+        string(REGEX REPLACE "^\\][ \t]+" "" name "${entry}")
+        list(APPEND exports ${name})
+    endforeach()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+    list(TRANSFORM imports REPLACE "DLL Name: " "")
+    set(allowed_imports KERNEL32.dll msvcrt.dll)
+else()
+    run(symbols ${NM} -D --defined-only ${LIBRARY})
+    string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+    set(exports)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^.* " "" name "${line}")
+        list(APPEND exports ${name})
+    endforeach()
+    run(dynamic ${READELF} -d ${LIBRARY})
+    string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" imports "${dynamic}")
+    list(TRANSFORM imports REPLACE "Shared library: \\[([^]]+)\\]" "\\1")
+    set(allowed_imports libc.so.6 libm.so.6)
+endif()
+
+list(SORT exports)
+if(NOT exports STREQUAL expected)
+    message(FATAL_ERROR "${LIBRARY} exports\n  ${exports}\nbut must export exactly\n  ${expected}")
+endif()
+foreach(import IN LISTS imports)
+    if(NOT import IN_LIST allowed_imports)
+        message(FATAL_ERROR "${LIBRARY} needs ${import}; a host has only ${allowed_imports}")
+    endif()
+endforeach()
+message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}")

@@ -1,0 +1,107 @@
+// The tests are hosts: each test loads the built library afresh from beside the test program,
+// binds its exports by name and unloads it afterwards, so it checks the binary users get and
+// starts from a camera of nine zeros.
+#ifndef QUORVANE_TESTS_HOST_H
+#define QUORVANE_TESTS_HOST_H
+
+#include "host_library.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace quorvane_test {
+
+inline std::uint64_t bits_of(double x) {
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// "%.17g (0x...)": the value in full precision and its bit pattern, for signs of zero and NaNs.
+inline std::string describe(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g (0x%016" PRIx64 ")", x, bits_of(x));
+    return text;
+}
+
+// Distance in units in the last place; NaN is at no distance from NaN and far from everything else.
+inline std::uint64_t ulps_between(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : UINT64_MAX;
+    // Doubles ordered as integers: the magnitude's bits, negated for a negative sign (-0 meets +0).
+    const auto key = [](double x) -> std::int64_t {
+        const std::uint64_t b = bits_of(x);
+        const auto magnitude = static_cast<std::int64_t>(b & ~(std::uint64_t{1} << 63));
+        return b >> 63 ? -magnitude : magnitude;
+    };
+    const std::int64_t ka = key(a), kb = key(b);
+    const auto ua = static_cast<std::uint64_t>(ka), ub = static_cast<std::uint64_t>(kb);
+    return ka > kb ? ua - ub : ub - ua;
+}
+
+inline ::testing::AssertionResult within_ulps(double actual, double expected, std::uint64_t max_ulps) {
+    const std::uint64_t d = ulps_between(actual, expected);
+    if (d <= max_ulps) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << describe(actual) << ", expected " << describe(expected)
+                                         << ": " << (d == UINT64_MAX ? std::string("NaN against a number")
+                                                                     : std::to_string(d) + " ulps apart");
+}
+
+inline ::testing::AssertionResult same_bits(double actual, double expected) {
+    if (bits_of(actual) == bits_of(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << describe(actual) << ", expected " << describe(expected);
+}
+
+// The nine camera fields in record order.
+struct camera_values {
+    double v[9];
+};
+inline constexpr const char* camera_field_names[9] = {"from_x", "from_y", "from_z", "to_x", "to_y",
+                                                      "to_z",   "up_x",   "up_y",   "up_z"};
+
+class Host : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library_ = std::make_unique<host::shared_library>(host::beside_executable(host::library_file_name));
+        ASSERT_TRUE(library_->loaded()) << "cannot load " << library_->path() << ": " << library_->error();
+        ASSERT_EQ(host::bind_exports(*library_, q), "") << "missing export in " << library_->path();
+    }
+    void TearDown() override { library_.reset(); }
+
+    camera_values camera() const {
+        return {{q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(), q.camera_to_y(),
+                 q.camera_to_z(), q.camera_up_x(), q.camera_up_y(), q.camera_up_z()}};
+    }
+
+    // Places the camera and returns the record it leaves.
+    camera_values place(double direction, double pitch, double ignored_angle, double x, double y, double z,
+                        double distance, double mode) {
+        EXPECT_TRUE(same_bits(q.camera_set(direction, pitch, ignored_angle, x, y, z, distance, mode), 1));
+        return camera();
+    }
+
+    host::quorvane_exports q{};
+
+private:
+    std::unique_ptr<host::shared_library> library_;
+};
+
+// Every field of two records bit for bit.
+inline ::testing::AssertionResult same_record(const camera_values& actual, const camera_values& expected) {
+    for (int i = 0; i < 9; ++i) {
+        if (bits_of(actual.v[i]) != bits_of(expected.v[i]))
+            return ::testing::AssertionFailure() << camera_field_names[i] << ": got " << describe(actual.v[i])
+                                                 << ", expected " << describe(expected.v[i]);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace quorvane_test
+
+#endif
