@@ -143,10 +143,10 @@ TEST_F(Camera, NanDirectionLeavesTheVerticalOffset) {
 }
 
 TEST_F(Camera, NanAndInfinitiesInDistanceOrAnchorFlowIntoTheRecord) {
-    const camera_values far = place(30, 20, 0, 100, 200, 50, inf, 1);
-    EXPECT_EQ(far.v[0], inf);
-    EXPECT_EQ(far.v[1], -inf);
-    EXPECT_EQ(far.v[2], -inf);
+    const camera_values distant = place(30, 20, 0, 100, 200, 50, inf, 1);
+    EXPECT_EQ(distant.v[0], inf);
+    EXPECT_EQ(distant.v[1], -inf);
+    EXPECT_EQ(distant.v[2], -inf);
 
     const camera_values lost = place(30, 20, 0, nan, -inf, 50, nan, 0);
     EXPECT_TRUE(std::isnan(lost.v[0]));

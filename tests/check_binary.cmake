@@ -20,14 +20,11 @@ endfunction()
 
 if(WINDOWS)
     run(dump ${OBJDUMP} -p ${LIBRARY})
-    # The name pointer table lists one "[ ordinal] name" line per export.
+    # The name pointer table lists one "[ordinal] name" line per export. (Brackets would upset
+    # CMake's lists, so the names are cut out of the table before it is split.)
     string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]*\\[[ 0-9]+\\][^\n]*\n)*)" table "${dump}")
-    string(REGEX MATCHALL "\\][ \t]+[^ \t\n]+" entries "${CMAKE_MATCH_1}")
-    set(exports)
-    foreach(entry IN LISTS entries)
-        string(REGEX REPLACE "^\\][ \t]+" "" name "${entry}")
-        list(APPEND exports ${name})
-    endforeach()
+    string(REGEX REPLACE "[ \t]*\\[[ 0-9]+\\][ \t]*([^\n]*)\n" "\\1;" exports "${CMAKE_MATCH_1}")
+    list(REMOVE_ITEM exports "")
     string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
     list(TRANSFORM imports REPLACE "DLL Name: " "")
     set(allowed_imports KERNEL32.dll msvcrt.dll)
