@@ -1,0 +1,100 @@
+// Every export against the correctly rounded reference cases: each value within a few units in
+// the last place of its scale (QUORVANE_REFERENCE_MAX_ULPS, set for each target by the build). Prints the share of values bit-identical to the reference and the worst
+// distance seen.
+#include "quorvane_host.h"
+#include "reference_cases.h"
+
+#include <cfloat>
+
+namespace quorvane_test {
+namespace {
+
+constexpr double max_ulps = QUORVANE_REFERENCE_MAX_ULPS;
+
+// The unit in the last place of |x| (of the smallest subnormal for 0).
+double ulp(double x) {
+    x = std::fabs(x);
+    if (x < DBL_MIN) return DBL_TRUE_MIN;
+    if (std::isinf(x)) return std::ldexp(1.0, 1023 - 52);
+    return std::ldexp(1.0, std::ilogb(x) - 52);
+}
+
+// How far actual lies from expected, in units of scale; 0 for the same value or two NaNs.
+double distance(double actual, double expected, double scale) {
+    if (std::isnan(expected) || std::isnan(actual)) return std::isnan(expected) && std::isnan(actual) ? 0 : INFINITY;
+    if (actual == expected) return 0;
+    if (std::isinf(expected) || std::isinf(actual)) return INFINITY;
+    return std::fabs(actual - expected) / ulp(scale);
+}
+
+struct tally {
+    long values = 0, identical = 0;
+    double worst = 0;
+    std::string worst_case;
+
+    void add(double actual, double expected, double scale, const std::string& (*describe_case)(const void*),
+             const void* c) {
+        ++values;
+        if (bits_of(actual) == bits_of(expected) || (std::isnan(actual) && std::isnan(expected))) ++identical;
+        const double d = distance(actual, expected, scale);
+        if (d > worst) {
+            worst = d;
+            worst_case = describe_case(c) + ": got " + describe(actual) + ", expected " + describe(expected);
+        }
+    }
+    void report(const char* what) const {
+        std::printf("%s: %ld values, %.4f%% bit-identical to the reference, worst %.3g ulps\n", what, values,
+                    100.0 * identical / (values ? values : 1), worst);
+        if (worst > 0) std::printf("  worst: %s\n", worst_case.c_str());
+    }
+};
+
+const std::string& describe_direction(const void* p) {
+    static std::string text;
+    const auto& c = *static_cast<const reference::direction_case*>(p);
+    text = std::string("quorvane_lengthdir_") + c.axis + "(" + describe(c.direction) + ", " + describe(c.pitch) +
+           ", " + describe(c.length) + ")";
+    return text;
+}
+
+const std::string& describe_camera(const void* p) {
+    static std::string text;
+    const auto& c = *static_cast<const reference::camera_case*>(p);
+    text = "quorvane_camera_set(";
+    for (int i = 0; i < 8; ++i) text += describe(c.args[i]) + (i < 7 ? ", " : ")");
+    return text;
+}
+
+using Reference = Host;
+
+TEST_F(Reference, EveryExportIsWithinAFewUlpsOfTheCorrectlyRoundedReference) {
+    reference::cases cases;
+    std::string error;
+    ASSERT_TRUE(reference::read(QUORVANE_REFERENCE_CASES, cases, error))
+        << error << " (the Linux build writes the cases: build the default preset first)";
+    ASSERT_GT(cases.directions.size(), 1000u);
+    ASSERT_GT(cases.cameras.size(), 1000u);
+
+    tally directions;
+    for (const auto& c : cases.directions) {
+        const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
+        directions.add(f(c.direction, c.pitch, c.length), c.expected, c.expected, describe_direction, &c);
+    }
+    directions.report("direction exports");
+
+    tally cameras;
+    for (const auto& c : cases.cameras) {
+        const double* a = c.args;
+        const double result = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        ASSERT_TRUE(same_bits(result, 1)) << describe_camera(&c);
+        const camera_values stored = camera();
+        for (int i = 0; i < 9; ++i) cameras.add(stored.v[i], c.expected[i], c.scale[i], describe_camera, &c);
+    }
+    cameras.report("camera record");
+
+    EXPECT_LE(directions.worst, max_ulps) << directions.worst_case;
+    EXPECT_LE(cameras.worst, max_ulps) << cameras.worst_case;
+}
+
+}  // namespace
+}  // namespace quorvane_test
