@@ -62,6 +62,7 @@ inline ::testing::AssertionResult same_bits(double actual, double expected) {
 struct camera_values {
     double v[9];
 };
+using getter_list = host::getter_export[9];
 inline constexpr const char* camera_field_names[9] = {"from_x", "from_y", "from_z", "to_x", "to_y",
                                                       "to_z",   "up_x",   "up_y",   "up_z"};
 
