@@ -10,12 +10,10 @@ camera_record quorvane_camera;
 namespace {
 
 // A wrapped pitch of exactly 90 or 270, straight up or down, is moved on by one degree; every
-// other pitch is kept as it is.
-double nudge_pitch(double wrapped) {
-    if (wrapped == 90) return 91;
-    if (wrapped == 270) return 271;
-    return wrapped;
-}
+// other pitch is kept as it is. (Adding the comparison's outcome, rather than branching to the
+// two constants, also keeps the compiler from folding the cosine and sine of 91 and 271 at build
+// time, which could differ in the last bit from what the C library gives at run time.)
+double nudge_pitch(double wrapped) { return wrapped + static_cast<double>((wrapped == 90) | (wrapped == 270)); }
 
 }  // namespace
 

@@ -26,13 +26,15 @@ struct spatial_vector {
     double x, y, z;
 };
 
-// All three spatial components at once. Each is bit for bit what the corresponding direction
-// export returns for (direction, pitch, length): the horizontal length h is rounded to a double
-// before the direction's cosine or sine multiplies it, exactly as there; only the sine and cosine
-// of each angle are shared.
+// All three spatial components at once, each bit for bit what the corresponding direction export
+// returns for (direction, pitch, length): the same roundings of the same operands, with the sine
+// and cosine of each angle computed once. The direction's come first, as they do not wait for the
+// pitch, which the camera wraps before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {
+    const double cos_direction = crt_cos(degtorad(direction));
+    const double sin_direction = crt_sin(degtorad(direction));
     const double h = lengthdir_x(length, pitch);
-    return {lengthdir_x(h, direction), lengthdir_y(h, direction), lengthdir_y(length, pitch)};
+    return {cos_direction * h, sin_direction * h, lengthdir_y(length, pitch)};
 }
 
 }  // namespace quorvane

@@ -19,13 +19,13 @@ inline std::uint32_t pow2_mod_360(int e) {
 // always a double, so no step below rounds; the cost does not depend on the size of x.
 inline double turn_remainder(double x) {
     if (x < 0x1p53) {
-        // q + 2^52 - 2^52 is q rounded to an integer (q < 2^45); step down when that rounded up.
-        const double q = x / 360;
-        double k = (q + 0x1p52) - 0x1p52;
-        if (k > q) k -= 1;
-        // k * 360 is a multiple of 8 below 2^54, hence exact. x - k * 360 is then the true
-        // remainder, or, where q was rounded up to an integer, that remainder less 360, a value of
-        // at most one unit in the last place of x: a double either way, and so is the correction.
+        // q is x / 360 to within a unit in its last place, and below 2^45, so k, q rounded to an
+        // integer, is floor(x / 360) or one more.
+        const double q = x * (1.0 / 360);
+        const double k = (q + 0x1p52) - 0x1p52;
+        // k * 360 is a multiple of 8 below 2^54, hence exact. x - k * 360 is then the remainder, or
+        // the remainder less 360: a multiple of the unit of x (or, below 720, a difference exact by
+        // Sterbenz's lemma) under 2^53 units, so exact, and the correction gives the remainder.
         const double r = x - k * 360;
         return r < 0 ? r + 360 : r;
     }
@@ -43,14 +43,14 @@ inline double turn_remainder(double x) {
 // gives +0, and any other remainder r gives 360 + r as one rounded addition, just as the last
 // of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
 inline double wrap_degrees(double degrees) {
-    if (degrees >= 0 && degrees <= 360) return degrees;
     if (!std::isfinite(degrees)) return degrees - degrees;
-    if (degrees > 360) {
-        const double r = turn_remainder(degrees);
-        return r == 0 ? 360 : r;
-    }
-    const double r = turn_remainder(-degrees);
-    return r == 0 ? 0 : 360 - r;
+    // Both outcomes are computed and one is selected, so that a pitch that needs no wrap costs
+    // what one that does costs, with no branch to mispredict between them.
+    const double r = turn_remainder(std::fabs(degrees));
+    const double above = r == 0 ? 360 : r;
+    const double below = r == 0 ? 0 : 360 - r;
+    const double wrapped = degrees > 360 ? above : below;
+    return degrees >= 0 && degrees <= 360 ? degrees : wrapped;
 }
 
 }  // namespace quorvane
