@@ -46,7 +46,7 @@ public:
     explicit shared_library(const std::string& path) : path_(path) {
 #if defined(_WIN32)
         handle_ = LoadLibraryA(path.c_str());
-        if (!handle_) error_ = "error " + std::to_string(GetLastError());
+        if (!handle_) error_ = system_message(GetLastError());
 #else
         handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle_) error_ = dlerror();
@@ -78,6 +78,16 @@ public:
     }
 
 private:
+#if defined(_WIN32)
+    static std::string system_message(DWORD code) {
+        char text[512] = "";
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                       sizeof text, nullptr);
+        std::string message(text);
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+        return "error " + std::to_string(code) + (message.empty() ? "" : ": " + message);
+    }
+#endif
     std::string path_;
     std::string error_;
 #if defined(_WIN32)
