@@ -8,11 +8,15 @@
 
 namespace quorvane {
 
-// 2^e mod 360 for e >= 1. From e = 3 on the residues repeat with period 12, since
-// 2^e mod 360 = 8 * (2^(e-3) mod 45) and 2 has order 12 modulo 45.
+// 2^e mod 360 for e = 3, 4, ..., 14. From e = 3 on the residues repeat with period 12, since
+// 2^e mod 360 = 8 * (2^(e-3) mod 45) and 2 has order 12 modulo 45. (At namespace scope, with
+// internal linkage: a static inside an inline function could become a unique symbol, and a
+// library holding one is never unloaded.)
+constexpr std::uint32_t pow2_mod_360_cycle[12] = {8, 16, 32, 64, 128, 256, 152, 304, 248, 136, 272, 184};
+
+// 2^e mod 360 for e >= 1.
 inline std::uint32_t pow2_mod_360(int e) {
-    static constexpr std::uint32_t cycle[12] = {8, 16, 32, 64, 128, 256, 152, 304, 248, 136, 272, 184};
-    return e < 3 ? std::uint32_t{1} << e : cycle[(e - 3) % 12];
+    return e < 3 ? std::uint32_t{1} << e : pow2_mod_360_cycle[(e - 3) % 12];
 }
 
 // The exact remainder of a finite x >= 0 by 360, in [0, 360). The remainder of two doubles is
