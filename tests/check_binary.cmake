@@ -1,8 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the built library as the platform's loader does and fails unless it exports exactly the
 # thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
-# libc and libm on Linux, KERNEL32.dll and the C runtime msvcrt.dll on Windows.
-#   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DOBJDUMP=... -DNM=... -DREADELF=... -P check_binary.cmake
+# libc and libm on Linux, KERNEL32.dll and the C runtime msvcrt.dll on Windows. A DLL must also
+# carry its icon and a version resource whose file and product versions are VERSION.
+#   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
+#         -P check_binary.cmake
 set(expected
     quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
     quorvane_camera_set
@@ -28,6 +30,44 @@ if(WINDOWS)
     string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
     list(TRANSFORM imports REPLACE "DLL Name: " "")
     set(allowed_imports KERNEL32.dll msvcrt.dll)
+
+    # Resource types 0x0e (group icon) and 0x10 (version) in the resource directory's type table.
+    foreach(type 00000e 000010)
+        if(NOT dump MATCHES "\n[0-9a-f]+   Entry: ID: 0x${type},")
+            message(FATAL_ERROR "${LIBRARY} has no resource of type 0x${type}")
+        endif()
+    endforeach()
+    # The fixed part of the version resource: its signature, its structure version, then the file
+    # and product versions as pairs of 32-bit words (major << 16 | minor, patch << 16 | build),
+    # stored little-endian.
+    run(contents ${OBJDUMP} -s -j .rsrc ${LIBRARY})
+    string(REGEX MATCHALL "\n [0-9a-f]+ [0-9a-f ]+  " rows "${contents}")
+    list(TRANSFORM rows REPLACE "^\n [0-9a-f]+ " "")
+    string(REPLACE " " "" bytes "${rows}")
+    string(REPLACE ";" "" bytes "${bytes}")
+    string(REPLACE "." ";" v "${VERSION}")
+    list(GET v 0 major)
+    list(GET v 1 minor)
+    list(GET v 2 patch)
+    list(GET v 3 build)
+    function(le_word out high low)
+        math(EXPR word "(${high} << 16) | ${low}" OUTPUT_FORMAT HEXADECIMAL)
+        string(REGEX REPLACE "^0x" "" word "${word}")
+        string(LENGTH "${word}" n)
+        while(n LESS 8)
+            string(PREPEND word 0)
+            math(EXPR n "${n} + 1")
+        endwhile()
+        string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" word "${word}")
+        set(${out} ${word} PARENT_SCOPE)
+    endfunction()
+    le_word(ms ${major} ${minor})
+    le_word(ls ${patch} ${build})
+    string(TOLOWER "bd04effe00000100${ms}${ls}${ms}${ls}" fixed)
+    string(FIND "${bytes}" "${fixed}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${LIBRARY} has no version resource with file and product version ${VERSION}")
+    endif()
 else()
     run(symbols ${NM} -D --defined-only ${LIBRARY})
     string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
@@ -52,3 +92,6 @@ foreach(import IN LISTS imports)
     endif()
 endforeach()
 message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}")
+if(WINDOWS)
+    message(STATUS "${LIBRARY}: an icon and version ${VERSION}")
+endif()
