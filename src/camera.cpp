@@ -10,10 +10,14 @@ camera_record quorvane_camera;
 namespace {
 
 // A wrapped pitch of exactly 90 or 270, straight up or down, is moved on by one degree; every
-// other pitch is kept as it is. (Adding the comparison's outcome, rather than branching to the
-// two constants, also keeps the compiler from folding the cosine and sine of 91 and 271 at build
-// time, which could differ in the last bit from what the C library gives at run time.)
-double nudge_pitch(double wrapped) { return wrapped + static_cast<double>((wrapped == 90) | (wrapped == 270)); }
+// other pitch, -0 included, is kept as it is. It is plain arithmetic, with no branch to the two
+// constants, so the compiler cannot fold the cosine and sine of 91 and 271 at build time (which
+// could differ in the last bit from what the C library gives at run time); and it subtracts +0
+// from every other pitch, as subtracting +0 keeps the sign of a zero where adding it would not.
+double nudge_pitch(double wrapped) {
+    const int vertical = (wrapped == 90) | (wrapped == 270);
+    return wrapped - static_cast<double>(-vertical);
+}
 
 }  // namespace
 

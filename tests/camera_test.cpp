@@ -42,22 +42,25 @@ TEST_F(Camera, WorkedPlacementsMatchTheirFigures) {
 }
 
 // The computed point is exactly the anchor plus the x offset and minus the y and z offsets that the
-// direction exports give, with the direction turned by 180 in mode 0.
+// direction exports give, with the direction turned by 180 in mode 0; signs of zero included.
 TEST_F(Camera, ComputedPointIsTheAnchorMovedByTheDirectionExports) {
-    for (double mode : {0.0, 1.0}) {
-        for (double direction : {-400.0, 0.0, 17.25, 123.0, 359.5, 1e6}) {
-            for (double pitch : {0.0, 0.5, 45.0, 89.999, 120.0, 260.0, 359.0, 360.0}) {
-                const double d = mode == 0 ? direction + 180 : direction;
-                const camera_values c = place(direction, pitch, 0, -3.5, 1e4, 0.25, 42.5, mode);
-                const int computed = mode == 0 ? 3 : 0, anchor = mode == 0 ? 0 : 3;
-                const double expected[3] = {-3.5 + q.lengthdir_x(d, pitch, 42.5), 1e4 - q.lengthdir_y(d, pitch, 42.5),
-                                            0.25 - q.lengthdir_z(d, pitch, 42.5)};
-                const double anchors[3] = {-3.5, 1e4, 0.25};
-                for (int i = 0; i < 3; ++i) {
-                    EXPECT_TRUE(same_bits(c.v[computed + i], expected[i]))
-                        << camera_field_names[computed + i] << " for mode " << mode << ", direction " << direction
-                        << ", pitch " << pitch;
-                    EXPECT_TRUE(same_bits(c.v[anchor + i], anchors[i])) << camera_field_names[anchor + i];
+    const double anchors[][3] = {{-3.5, 1e4, 0.25}, {-0.0, 0.0, -0.0}};
+    for (const auto& anchor : anchors) {
+        for (double mode : {0.0, 1.0}) {
+            for (double direction : {-400.0, 0.0, 17.25, 123.0, 359.5, 1e6}) {
+                for (double pitch : {-0.0, 0.0, 0.5, 45.0, 89.999, 120.0, 260.0, 359.0, 360.0}) {
+                    const double d = mode == 0 ? direction + 180 : direction;
+                    const camera_values c = place(direction, pitch, 0, anchor[0], anchor[1], anchor[2], 42.5, mode);
+                    const int computed = mode == 0 ? 3 : 0, anchored = mode == 0 ? 0 : 3;
+                    const double expected[3] = {anchor[0] + q.lengthdir_x(d, pitch, 42.5),
+                                                anchor[1] - q.lengthdir_y(d, pitch, 42.5),
+                                                anchor[2] - q.lengthdir_z(d, pitch, 42.5)};
+                    for (int i = 0; i < 3; ++i) {
+                        EXPECT_TRUE(same_bits(c.v[computed + i], expected[i]))
+                            << camera_field_names[computed + i] << " for mode " << mode << ", direction " << direction
+                            << ", pitch " << describe(pitch) << ", anchor " << describe(anchor[i]);
+                        EXPECT_TRUE(same_bits(c.v[anchored + i], anchor[i])) << camera_field_names[anchored + i];
+                    }
                 }
             }
         }
@@ -84,7 +87,7 @@ TEST_F(Camera, ModesShareTheHorizontalViewButNotTheVertical) {
 TEST_F(Camera, PitchIsWrappedIntoOneTurnThenNudgedOffTheVertical) {
     const double same_as[][2] = {
         {90, 91}, {270, 271}, {450, 91}, {-270, 91}, {-90, 271}, {630, 271},
-        {720, 360}, {-360, 0}, {-720, 0}, {361, 1}, {-1e-300, 360}, {-0.0, -0.0},
+        {720, 360}, {-360, 0}, {-720, 0}, {361, 1}, {-1e-300, 360},
         {1e9, 280}, {-1e9, 80}, {1e22, 280}, {1000000000000000.5, 280.5},
         {0x1p60, 136}, {0x1p56 + 8, 256}, {largest, 128}, {-largest, 232},
     };
