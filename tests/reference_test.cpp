@@ -32,14 +32,15 @@ struct tally {
     double worst = 0;
     std::string worst_case;
 
-    void add(double actual, double expected, double scale, const std::string& (*describe_case)(const void*),
-             const void* c) {
+    // describe_call() names the call, and is asked only when this value is the worst so far.
+    template <typename F>
+    void add(double actual, double expected, double scale, F describe_call) {
         ++values;
         if (bits_of(actual) == bits_of(expected) || (std::isnan(actual) && std::isnan(expected))) ++identical;
         const double d = distance(actual, expected, scale);
         if (d > worst) {
             worst = d;
-            worst_case = describe_case(c) + ": got " + describe(actual) + ", expected " + describe(expected);
+            worst_case = describe_call() + ": got " + describe(actual) + ", expected " + describe(expected);
         }
     }
     void report(const char* what) const {
@@ -49,18 +50,13 @@ struct tally {
     }
 };
 
-const std::string& describe_direction(const void* p) {
-    static std::string text;
-    const auto& c = *static_cast<const reference::direction_case*>(p);
-    text = std::string("quorvane_lengthdir_") + c.axis + "(" + describe(c.direction) + ", " + describe(c.pitch) +
+std::string describe_call(const reference::direction_case& c) {
+    return std::string("quorvane_lengthdir_") + c.axis + "(" + describe(c.direction) + ", " + describe(c.pitch) +
            ", " + describe(c.length) + ")";
-    return text;
 }
 
-const std::string& describe_camera(const void* p) {
-    static std::string text;
-    const auto& c = *static_cast<const reference::camera_case*>(p);
-    text = "quorvane_camera_set(";
+std::string describe_call(const reference::camera_case& c) {
+    std::string text = "quorvane_camera_set(";
     for (int i = 0; i < 8; ++i) text += describe(c.args[i]) + (i < 7 ? ", " : ")");
     return text;
 }
@@ -78,7 +74,7 @@ TEST_F(Reference, EveryExportIsWithinAFewUlpsOfTheCorrectlyRoundedReference) {
     tally directions;
     for (const auto& c : cases.directions) {
         const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
-        directions.add(f(c.direction, c.pitch, c.length), c.expected, c.expected, describe_direction, &c);
+        directions.add(f(c.direction, c.pitch, c.length), c.expected, c.expected, [&] { return describe_call(c); });
     }
     directions.report("direction exports");
 
@@ -86,9 +82,9 @@ TEST_F(Reference, EveryExportIsWithinAFewUlpsOfTheCorrectlyRoundedReference) {
     for (const auto& c : cases.cameras) {
         const double* a = c.args;
         const double result = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-        ASSERT_TRUE(same_bits(result, 1)) << describe_camera(&c);
+        ASSERT_TRUE(same_bits(result, 1)) << describe_call(c);
         const camera_values stored = camera();
-        for (int i = 0; i < 9; ++i) cameras.add(stored.v[i], c.expected[i], c.scale[i], describe_camera, &c);
+        for (int i = 0; i < 9; ++i) cameras.add(stored.v[i], c.expected[i], c.scale[i], [&] { return describe_call(c); });
     }
     cameras.report("camera record");
 
