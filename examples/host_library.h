@@ -114,10 +114,9 @@ struct quorvane_exports {
 
 namespace detail {
 template <typename F>
-bool bind_one(const shared_library& library, const char* name, F& f, std::string& missing) {
+void bind_one(const shared_library& library, const char* name, F& f, std::string& missing) {
     f = reinterpret_cast<F>(library.symbol(name));
     if (!f && missing.empty()) missing = name;
-    return f != nullptr;
 }
 }  // namespace detail
 
