@@ -4,6 +4,7 @@
 
 #include "camera.h"
 #include "direction.h"
+#include "fp_state.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -13,26 +14,47 @@
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #endif
 
+using quorvane::in_default_state;
 using quorvane::lengthdir_x;
 using quorvane::lengthdir_y;
 using quorvane::quorvane_camera;
 
-extern "C" {
+namespace {
 
-// The horizontal length cos(pitch) * length is rounded to a double before the direction's
-// cosine or sine multiplies it.
-double quorvane_lengthdir_x(double direction, double pitch, double length) {
+// The three spatial components, as the exports give them. The horizontal length
+// cos(pitch) * length is rounded to a double before the direction's cosine or sine multiplies it.
+double spatial_x(double direction, double pitch, double length) {
     return lengthdir_x(lengthdir_x(length, pitch), direction);
 }
-double quorvane_lengthdir_y(double direction, double pitch, double length) {
+double spatial_y(double direction, double pitch, double length) {
     return lengthdir_y(lengthdir_x(length, pitch), direction);
 }
-double quorvane_lengthdir_z(double, double pitch, double length) { return lengthdir_y(length, pitch); }
+double spatial_z(double pitch, double length) { return lengthdir_y(length, pitch); }
+
+double placement(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                 double distance, double mode) {
+    quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
+    return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The computing exports run in the default floating-point state, whatever the host's.
+double quorvane_lengthdir_x(double direction, double pitch, double length) {
+    return in_default_state(spatial_x, direction, pitch, length);
+}
+double quorvane_lengthdir_y(double direction, double pitch, double length) {
+    return in_default_state(spatial_y, direction, pitch, length);
+}
+double quorvane_lengthdir_z(double, double pitch, double length) {
+    return in_default_state(spatial_z, pitch, length);
+}
 
 double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
-    return 1;
+    return in_default_state(placement, direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
 }
 
 double quorvane_camera_from_x() { return quorvane_camera.from_x; }

@@ -1,0 +1,115 @@
+// The host's floating-point state: whatever precision, rounding or flush mode a host calls in, every
+// export gives the bits it gives in the default state, and the host's controls are as they were
+// after each call.
+#include "host_fp_state.h"
+#include "quorvane_host.h"
+#include "reference_cases.h"
+
+#include <vector>
+
+namespace quorvane_test {
+namespace {
+
+// Every value the reference cases produce on a freshly loaded library, with each call made in
+// `state`: the direction results, then the result and the nine fields of each placement. Stops at
+// the first call after which the host's controls differ from `state`, and says which.
+::testing::AssertionResult values_in_state(const reference::cases& cases, const host::fp_controls& state,
+                                           std::vector<double>& values) {
+    const host::shared_library library(host::beside_executable(host::library_file_name));
+    host::quorvane_exports q{};
+    if (!library.loaded() || !host::bind_exports(library, q).empty())
+        return ::testing::AssertionFailure() << "cannot load and bind " << library.path() << ": " << library.error();
+    const host::fp_controls standard = host::default_fp_controls();
+    const auto changed = [&](const std::string& call, const host::fp_controls& after) {
+        return ::testing::AssertionFailure() << call << " left " << host::describe(after) << " where the host had "
+                                             << host::describe(state);
+    };
+    values.clear();
+    for (const auto& c : cases.directions) {
+        const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
+        host::write_fp_controls(state);
+        const double v = f(c.direction, c.pitch, c.length);
+        const host::fp_controls after = host::read_fp_controls();
+        host::write_fp_controls(standard);
+        if (after != state) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
+        values.push_back(v);
+    }
+    for (const auto& c : cases.cameras) {
+        const double* a = c.args;
+        host::write_fp_controls(state);
+        const double v = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        const host::fp_controls after = host::read_fp_controls();
+        host::write_fp_controls(standard);
+        if (after != state) return changed("quorvane_camera_set", after);
+        values.insert(values.end(), {v, q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(),
+                                     q.camera_to_y(), q.camera_to_z(), q.camera_up_x(), q.camera_up_y(),
+                                     q.camera_up_z()});
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Names value i of values_in_state.
+std::string which_value(const reference::cases& cases, std::size_t i) {
+    if (i < cases.directions.size()) {
+        const auto& c = cases.directions[i];
+        return std::string("quorvane_lengthdir_") + c.axis + "(" + describe(c.direction) + ", " + describe(c.pitch) +
+               ", " + describe(c.length) + ")";
+    }
+    i -= cases.directions.size();
+    const auto& c = cases.cameras[i / 10];
+    std::string text = i % 10 ? camera_field_names[i % 10 - 1] + std::string(" after ") : std::string("result of ");
+    text += "quorvane_camera_set(";
+    for (int k = 0; k < 8; ++k) text += describe(c.args[k]) + (k < 7 ? ", " : ")");
+    return text + " (placement " + std::to_string(i / 10) + ")";
+}
+
+class HostFpState : public ::testing::Test, public ::testing::WithParamInterface<host::fp_state> {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(reference::read(QUORVANE_REFERENCE_CASES, cases_, error))
+            << error << " (the Linux build writes the cases: build the default preset first)";
+    }
+    static reference::cases cases_;
+};
+reference::cases HostFpState::cases_;
+
+TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
+    const host::fp_state& state = GetParam();
+    std::vector<double> standard, in_state;
+    ASSERT_TRUE(values_in_state(cases_, host::default_fp_controls(), standard)) << "in the default state";
+    ASSERT_TRUE(values_in_state(cases_, state.controls, in_state)) << "in " << host::describe(state.controls);
+    ASSERT_EQ(in_state.size(), standard.size());
+    long differing = 0;
+    std::string first;
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+        if (bits_of(in_state[i]) == bits_of(standard[i])) continue;
+        if (differing++ == 0) first = which_value(cases_, i) + ": " + describe(in_state[i]) + ", default state " + describe(standard[i]);
+    }
+    EXPECT_EQ(differing, 0) << differing << " of " << standard.size() << " values differ in "
+                            << host::describe(state.controls) << "; first " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, HostFpState, ::testing::ValuesIn(host::host_fp_states()),
+                         [](const ::testing::TestParamInfo<host::fp_state>& info) { return info.param.name; });
+
+using SinglePrecisionHost = Host;
+
+// In single precision, the 32-bit C runtime's argument reduction of a huge angle overruns its stack
+// and takes the host down with it.
+TEST_F(SinglePrecisionHost, HugeAngleReturnsTheDefaultStatesValue) {
+#if !defined(__i386__)
+    GTEST_SKIP() << "no x87 in play on this target";
+#else
+    const double expected = q.lengthdir_x(1e22, 0, 1);
+    host::fp_controls single = host::default_fp_controls();
+    single.x87 = static_cast<std::uint16_t>(single.x87 & ~0x0300);
+    host::write_fp_controls(single);
+    const double v = q.lengthdir_x(1e22, 0, 1);
+    host::write_fp_controls(host::default_fp_controls());
+    EXPECT_TRUE(same_bits(v, expected));
+#endif
+}
+
+}  // namespace
+}  // namespace quorvane_test

@@ -1,0 +1,120 @@
+// The floating-point states a host may call the library in: x87 precision and rounding on 32-bit
+// x86, MXCSR's rounding and flush modes on x86, FPCR's on 64-bit ARM. The tests set one around
+// each call and read the control registers back after it.
+#ifndef QUORVANE_TESTS_HOST_FP_STATE_H
+#define QUORVANE_TESTS_HOST_FP_STATE_H
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The control registers that decide how doubles are computed, with their status flags left out
+// (those accumulate, and are no part of the state a host sets).
+struct fp_controls {
+    std::uint64_t fpcr = 0;       // 64-bit ARM
+    std::uint32_t mxcsr = 0;      // x86, status flags cleared
+    std::uint16_t x87 = 0;        // 32-bit x86
+    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr && mxcsr == o.mxcsr && x87 == o.x87; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+inline std::string describe(const fp_controls& c) {
+    char text[96];
+#if defined(__aarch64__)
+    std::snprintf(text, sizeof text, "FPCR 0x%08" PRIx64, c.fpcr);
+#elif defined(__i386__)
+    std::snprintf(text, sizeof text, "MXCSR 0x%04" PRIx32 ", x87 control 0x%04x", c.mxcsr, unsigned{c.x87});
+#else
+    std::snprintf(text, sizeof text, "MXCSR 0x%04" PRIx32, c.mxcsr);
+#endif
+    return text;
+}
+
+inline fp_controls read_fp_controls() {
+    fp_controls c;
+#if defined(__aarch64__)
+    __asm__ __volatile__("mrs %0, fpcr" : "=r"(c.fpcr));
+#elif defined(__i386__) || defined(__x86_64__)
+    __asm__ __volatile__("stmxcsr %0" : "=m"(c.mxcsr));
+    c.mxcsr &= ~std::uint32_t{0x3F};
+#if defined(__i386__)
+    __asm__ __volatile__("fnstcw %0" : "=m"(c.x87));
+#endif
+#endif
+    return c;
+}
+
+inline void write_fp_controls(const fp_controls& c) {
+#if defined(__aarch64__)
+    __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory");
+#elif defined(__i386__) || defined(__x86_64__)
+    __asm__ __volatile__("ldmxcsr %0" : : "m"(c.mxcsr) : "memory");
+#if defined(__i386__)
+    __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
+#endif
+#endif
+}
+
+// Round to nearest, no flushing, every exception masked, and the x87 at 53 bits: the state
+// Windows gives a thread and the one the library computes in.
+inline fp_controls default_fp_controls() {
+    fp_controls c;
+#if defined(__i386__) || defined(__x86_64__)
+    c.mxcsr = 0x1F80;
+#if defined(__i386__)
+    c.x87 = 0x027F;
+#endif
+#endif
+    return c;
+}
+
+struct fp_state {
+    const char* name;  // a test name: letters, digits and underscores
+    fp_controls controls;
+};
+// A state prints by its name in test listings and failures.
+inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.name; }
+
+// The states a host may set, for this target: each differs from the default in one respect.
+inline std::vector<fp_state> host_fp_states() {
+    std::vector<fp_state> states;
+    const auto with = [&](const char* name, auto change) {
+        fp_controls c = default_fp_controls();
+        change(c);
+        states.push_back({name, c});
+    };
+#if defined(__aarch64__)
+    with("round_toward_zero", [](fp_controls& c) { c.fpcr |= std::uint64_t{3} << 22; });
+    with("round_up", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 22; });
+    with("round_down", [](fp_controls& c) { c.fpcr |= std::uint64_t{2} << 22; });
+    with("flush_to_zero", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 24; });
+    with("default_nan", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 25; });
+#elif defined(__i386__) || defined(__x86_64__)
+    // Rounding: MXCSR bits 13-14 and, on 32 bits, the x87's bits 10-11 alike.
+    const auto rounding = [](std::uint16_t mode) {
+        return [mode](fp_controls& c) {
+            c.mxcsr |= std::uint32_t{mode} << 13;
+            c.x87 = static_cast<std::uint16_t>(c.x87 ? c.x87 | mode << 10 : 0);
+        };
+    };
+    with("round_toward_zero", rounding(3));
+    with("round_up", rounding(2));
+    with("round_down", rounding(1));
+    with("flush_to_zero_and_denormals_are_zero", [](fp_controls& c) { c.mxcsr |= 0x8040; });
+#if defined(__i386__)
+    // Precision: the x87's bits 8-9.
+    with("x87_single_precision", [](fp_controls& c) { c.x87 = static_cast<std::uint16_t>(c.x87 & ~0x0300); });
+    with("x87_extended_precision", [](fp_controls& c) { c.x87 |= 0x0300; });
+#endif
+#endif
+    return states;
+}
+
+}  // namespace host
+
+#endif
