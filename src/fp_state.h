@@ -7,11 +7,16 @@
 // subnormals) and gives the host's control settings back as they were before it returns. Exception
 // masks are the host's and stay so; status flags raised by the computation stay raised, as they
 // would in the host's own code. When the host's state is already the default, which is the common
-// case, this costs reading the control registers and one branch.
+// case, this costs a few additions (on 32 bits also a read of the x87 control word) and one
+// branch.
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
 
 #include <cstdint>
+
+#if defined(__i386__) || defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace quorvane {
 
@@ -40,12 +45,26 @@ inline fp_controls read_fp_controls() {
     return c;
 }
 
-inline bool is_default(const fp_controls& c) {
-    const std::uint32_t off = (c.mxcsr & mxcsr_result_bits) ^ mxcsr_default;
+// Whether the host's state is the default, found without reading MXCSR: on some processors that
+// read waits for every floating-point operation in flight and costs a fifth of a sine. Three
+// operations that give distinct results in each other state stand in for it. 1 + 2^-54 is 1 only
+// when rounding to nearest or downward (or toward zero); 1 + 1.5 * 2^-53 is above 1 only when
+// rounding to nearest or upward; 2^-1022 - 2^-1074, with a subnormal operand and an exact subnormal
+// result, becomes 2^-1022 when denormals are taken as zero and 0 when results are flushed. None
+// raises an exception flag that a call of cos or sin would not, but for the denormal operand's.
+inline bool host_state_is_default() {
+    __m128d sums = _mm_set_pd(0x1p-1022, 1), terms = _mm_set_pd(-0x1p-1074, 0x1p-54), tie_above = _mm_set_sd(0x1.8p-53);
+    __asm__("" : "+x"(sums), "+x"(terms), "+x"(tie_above));
+    const __m128d rounded = _mm_add_pd(sums, terms), rounded_up = _mm_add_sd(sums, tie_above);
+    const __m128d off = _mm_or_pd(_mm_cmpneq_pd(rounded, _mm_set_pd(0x0.fffffffffffffp-1022, 1)),
+                                  _mm_cmpeq_sd(rounded_up, sums));
+    const bool sse = _mm_movemask_pd(off) == 0;
 #if defined(__i386__)
-    return (off | ((c.x87 & x87_result_bits) ^ x87_default)) == 0;
+    std::uint16_t x87;
+    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
+    return sse & ((x87 & x87_result_bits) == x87_default);
 #else
-    return off == 0;
+    return sse;
 #endif
 }
 
@@ -68,8 +87,6 @@ inline void write_fp_controls(fp_controls c) {
 #endif
 }
 
-// Ties x to this point of the program, so the compiler computes with it neither earlier nor later.
-inline void fp_fence(double& x) { __asm__ __volatile__("" : "+x"(x)); }
 
 #elif defined(__aarch64__)
 
@@ -86,37 +103,35 @@ inline fp_controls read_fp_controls() {
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(c.fpcr));
     return c;
 }
-inline bool is_default(const fp_controls& c) { return ((c.fpcr & fpcr_result_bits) ^ fpcr_default) == 0; }
+inline bool host_state_is_default() { return (read_fp_controls().fpcr & fpcr_result_bits) == fpcr_default; }
 inline fp_controls as_default(fp_controls c) { return {(c.fpcr & ~fpcr_result_bits) | fpcr_default}; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
-inline void fp_fence(double& x) { __asm__ __volatile__("" : "+w"(x)); }
 
 #else
 
 // Elsewhere the host's state is taken as it is.
 struct fp_controls {};
 inline fp_controls read_fp_controls() { return {}; }
-inline bool is_default(const fp_controls&) { return true; }
+inline bool host_state_is_default() { return true; }
 inline fp_controls as_default(fp_controls c) { return c; }
 inline void write_fp_controls(fp_controls) {}
-inline void fp_fence(double&) {}
 
 #endif
 
-// compute(args...) evaluated in the default state, with the host's controls restored after it.
-// The arguments pass through a fence once the state is set and the result through another before
-// it is restored: the control registers are invisible to the compiler, which would otherwise be
-// free to move arithmetic across the switch. Stores to memory stay inside, as each switch is a
-// barrier to memory.
-template <typename Compute, typename... Args>
-inline double in_default_state(Compute compute, Args... args) {
+// entry(args...) called in the default state, with the host's controls restored after it. Each
+// computing export begins by calling itself through this when it finds the host's state not the
+// default, and then computes when called back: so the arithmetic of a call is the same machine
+// code in either state, down to which operand's NaN a multiplication passes on. The call goes
+// through a pointer the compiler cannot see through, so that it neither inlines nor specializes
+// the export here, nor moves any of its arithmetic or stores across the switches. Out of line, so
+// that the common case carries none of it.
+template <auto entry, typename... Args>
+[[gnu::noinline, gnu::cold]] double in_default_state(Args... args) {
+    decltype(entry) volatile const opaque_entry = entry;
     const fp_controls host = read_fp_controls();
-    const bool switched = !is_default(host);
-    if (__builtin_expect(switched, 0)) write_fp_controls(as_default(host));
-    (fp_fence(args), ...);
-    double result = compute(args...);
-    fp_fence(result);
-    if (__builtin_expect(switched, 0)) write_fp_controls(host);
+    write_fp_controls(as_default(host));
+    const double result = opaque_entry(args...);
+    write_fp_controls(host);
     return result;
 }
 

@@ -14,47 +14,37 @@
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #endif
 
+using quorvane::host_state_is_default;
 using quorvane::in_default_state;
 using quorvane::lengthdir_x;
 using quorvane::lengthdir_y;
 using quorvane::quorvane_camera;
 
-namespace {
-
-// The three spatial components, as the exports give them. The horizontal length
-// cos(pitch) * length is rounded to a double before the direction's cosine or sine multiplies it.
-double spatial_x(double direction, double pitch, double length) {
-    return lengthdir_x(lengthdir_x(length, pitch), direction);
-}
-double spatial_y(double direction, double pitch, double length) {
-    return lengthdir_y(lengthdir_x(length, pitch), direction);
-}
-double spatial_z(double pitch, double length) { return lengthdir_y(length, pitch); }
-
-double placement(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
-                 double distance, double mode) {
-    quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
-    return 1;
-}
-
-}  // namespace
-
 extern "C" {
 
-// The computing exports run in the default floating-point state, whatever the host's.
+// The computing exports run in the default floating-point state, whatever the host's. The
+// horizontal length cos(pitch) * length is rounded to a double before the direction's cosine or
+// sine multiplies it.
 double quorvane_lengthdir_x(double direction, double pitch, double length) {
-    return in_default_state(spatial_x, direction, pitch, length);
+    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_x>(direction, pitch, length);
+    return lengthdir_x(lengthdir_x(length, pitch), direction);
 }
 double quorvane_lengthdir_y(double direction, double pitch, double length) {
-    return in_default_state(spatial_y, direction, pitch, length);
+    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_y>(direction, pitch, length);
+    return lengthdir_y(lengthdir_x(length, pitch), direction);
 }
-double quorvane_lengthdir_z(double, double pitch, double length) {
-    return in_default_state(spatial_z, pitch, length);
+double quorvane_lengthdir_z(double direction, double pitch, double length) {
+    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_z>(direction, pitch, length);
+    return lengthdir_y(length, pitch);
 }
 
-double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
+double quorvane_camera_set(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    return in_default_state(placement, direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
+    if (!host_state_is_default())
+        return in_default_state<quorvane_camera_set>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                     distance, mode);
+    quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
+    return 1;
 }
 
 double quorvane_camera_from_x() { return quorvane_camera.from_x; }

@@ -31,7 +31,9 @@ inline double turn_remainder(double x) {
         // the remainder less 360: a multiple of the unit of x (or, below 720, a difference exact by
         // Sterbenz's lemma) under 2^53 units, so exact, and the correction gives the remainder.
         const double r = x - k * 360;
-        return r < 0 ? r + 360 : r;
+        // r + 360 is a remainder, hence a double, and so exact; adding +0 leaves r as it is. (An
+        // addition rather than a branch: r is negative for about half of all angles.)
+        return r + 360 * static_cast<double>(r < 0);
     }
     // From 2^53 on, x is the integer m * 2^e with m below 2^53 and e >= 1.
     std::uint64_t bits;
@@ -44,17 +46,17 @@ inline double turn_remainder(double x) {
 // The pitch wrap: what adding 360 to a pitch below 0, again and again until it is no longer
 // below 0, or subtracting 360 from a pitch above 360 until it is no longer above 360, gives.
 // [0, 360] (and -0) is left as it is; above 360 a whole number of turns gives 360; below 0 it
-// gives +0, and any other remainder r gives 360 + r as one rounded addition, just as the last
+// gives +0, and any other remainder r gives 360 - r as one rounded addition, just as the last
 // of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
 inline double wrap_degrees(double degrees) {
     if (!std::isfinite(degrees)) return degrees - degrees;
-    // Both outcomes are computed and one is selected, so that a pitch that needs no wrap costs
-    // what one that does costs, with no branch to mispredict between them.
     const double r = turn_remainder(std::fabs(degrees));
-    const double above = r == 0 ? 360 : r;
-    const double below = r == 0 ? 0 : 360 - r;
-    const double wrapped = degrees > 360 ? above : below;
-    return degrees >= 0 && degrees <= 360 ? degrees : wrapped;
+    // A whole number of turns, rare in practice, is the one case that keeps a branch.
+    if (r == 0) return degrees > 0 ? 360 : degrees == 0 ? degrees : 0;
+    // Otherwise a pitch in (0, 360) is its own remainder, one above 360 becomes its remainder and
+    // one below 0 becomes -r + 360; the sign is taken over and 360 added, rather than branched on,
+    // as a host's pitches fall on either side of 0 unpredictably.
+    return std::copysign(r, degrees) + 360 * static_cast<double>(degrees < 0);
 }
 
 }  // namespace quorvane
