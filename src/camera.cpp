@@ -7,20 +7,6 @@ namespace quorvane {
 
 camera_record quorvane_camera;
 
-namespace {
-
-// A wrapped pitch of exactly 90 or 270, straight up or down, is moved on by one degree; every
-// other pitch, -0 included, is kept as it is. It is plain arithmetic, with no branch to the two
-// constants, so the compiler cannot fold the cosine and sine of 91 and 271 at build time (which
-// could differ in the last bit from what the C library gives at run time); and it subtracts +0
-// from every other pitch, as subtracting +0 keeps the sign of a zero where adding it would not.
-double nudge_pitch(double wrapped) {
-    const int vertical = (wrapped == 90) | (wrapped == 270);
-    return wrapped - static_cast<double>(-vertical);
-}
-
-}  // namespace
-
 // The computed point is the anchor plus the x offset and minus the y and z offsets of the spatial
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit

@@ -1,10 +1,13 @@
-// The camera's pitch wrap: the exact remainder of an angle by one turn, in constant time.
+// The camera's pitch: wrapped into one turn, exactly and in constant time, then nudged off the
+// vertical.
 #ifndef QUORVANE_WRAP_DEGREES_H
 #define QUORVANE_WRAP_DEGREES_H
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "fp_mask.h"
 
 namespace quorvane {
 
@@ -19,23 +22,9 @@ inline std::uint32_t pow2_mod_360(int e) {
     return e < 3 ? std::uint32_t{1} << e : pow2_mod_360_cycle[(e - 3) % 12];
 }
 
-// The exact remainder of a finite x >= 0 by 360, in [0, 360). The remainder of two doubles is
-// always a double, so no step below rounds; the cost does not depend on the size of x.
-inline double turn_remainder(double x) {
-    if (x < 0x1p53) {
-        // q is x / 360 to within a unit in its last place, and below 2^45, so k, q rounded to an
-        // integer, is floor(x / 360) or one more.
-        const double q = x * (1.0 / 360);
-        const double k = (q + 0x1p52) - 0x1p52;
-        // k * 360 is a multiple of 8 below 2^54, hence exact. x - k * 360 is then the remainder, or
-        // the remainder less 360: a multiple of the unit of x (or, below 720, a difference exact by
-        // Sterbenz's lemma) under 2^53 units, so exact, and the correction gives the remainder.
-        const double r = x - k * 360;
-        // r + 360 is a remainder, hence a double, and so exact; adding +0 leaves r as it is. (An
-        // addition rather than a branch: r is negative for about half of all angles.)
-        return r + 360 * static_cast<double>(r < 0);
-    }
-    // From 2^53 on, x is the integer m * 2^e with m below 2^53 and e >= 1.
+// The exact remainder of x >= 2^53 by 360, in [0, 360): x is the integer m * 2^e with m below 2^53
+// and e >= 1, and the remainder of the product is taken in integers.
+inline double large_turn_remainder(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1075;
@@ -43,20 +32,42 @@ inline double turn_remainder(double x) {
     return static_cast<double>(m % 360 * pow2_mod_360(e) % 360);
 }
 
+// The wrap of a pitch of 2^53 or more in magnitude, or NaN, or an infinity; see wrap_degrees.
+inline double wrap_large_degrees(double degrees) {
+    if (!std::isfinite(degrees)) return degrees - degrees;
+    const double r = large_turn_remainder(std::fabs(degrees));
+    if (degrees > 0) return r == 0 ? 360 : r;
+    return r == 0 ? 0 : 360 - r;
+}
+
 // The pitch wrap: what adding 360 to a pitch below 0, again and again until it is no longer
 // below 0, or subtracting 360 from a pitch above 360 until it is no longer above 360, gives.
 // [0, 360] (and -0) is left as it is; above 360 a whole number of turns gives 360; below 0 it
-// gives +0, and any other remainder r gives 360 - r as one rounded addition, just as the last
+// gives +0, and any other remainder r gives r + 360 as one rounded addition, just as the last
 // of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
+// The cost does not depend on the size of the pitch.
 inline double wrap_degrees(double degrees) {
-    if (!std::isfinite(degrees)) return degrees - degrees;
-    const double r = turn_remainder(std::fabs(degrees));
-    // A whole number of turns, rare in practice, is the one case that keeps a branch.
-    if (r == 0) return degrees > 0 ? 360 : degrees == 0 ? degrees : 0;
-    // Otherwise a pitch in (0, 360) is its own remainder, one above 360 becomes its remainder and
-    // one below 0 becomes -r + 360; the sign is taken over and 360 added, rather than branched on,
-    // as a host's pitches fall on either side of 0 unpredictably.
-    return std::copysign(r, degrees) + 360 * static_cast<double>(degrees < 0);
+    if (!(std::fabs(degrees) < 0x1p53)) return wrap_large_degrees(degrees);
+    // k is degrees / 360 rounded to an integer: the quotient is within a unit in its last place and
+    // below 2^45 in magnitude, and adding and taking away 1.5 * 2^52 rounds it to an integer. k * 360
+    // is 8 times an integer below 2^51 in magnitude, so exact. r, congruent to the pitch, is then
+    // within a little over 180 of 0 and no larger in magnitude than the pitch, and a multiple of the
+    // pitch's unit in the last place (which is at most 1): so it is a double, and exact too.
+    const double k = (degrees * (1.0 / 360) + 0x1.8p52) - 0x1.8p52;
+    const double r = degrees - k * 360;
+    // The wrapped pitch is then r, or r + 360: from (0, 360) r stands, from (-360, 0) r + 360 is
+    // the remainder of a pitch above 360 (exact, being a remainder), or the pitch itself from
+    // [0, 360] (exact, the same), or the last of the repeated additions from below 0. A zero r
+    // gives 360 for a whole number of turns above 180, and r itself, +0 or the pitch's own zero,
+    // otherwise. The turn is taken away negated, as taking away +0 keeps the sign of a zero.
+    const fp_mask add_turn = is_less(r, 0) | (is_equal(r, 0) & is_less(180, degrees));
+    return r - masked(add_turn, -360.0);
+}
+
+// The nudge: a wrapped pitch of exactly 90 or 270, straight up or down, moves on by one degree;
+// every other pitch, -0 included, stays as it is.
+inline double nudge_pitch(double wrapped) {
+    return wrapped - masked(is_equal(wrapped, 90) | is_equal(wrapped, 270), -1.0);
 }
 
 }  // namespace quorvane
