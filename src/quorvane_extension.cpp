@@ -9,9 +9,10 @@
 #if defined(_WIN32)
 #include <windows.h>
 
-// Loading and unloading do nothing of the library's own: the camera record is zero-initialised
-// static storage, so there is nothing to set up, and every notification succeeds.
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+// The DLL's entry point itself, with no runtime startup before it. Loading and unloading do
+// nothing of the library's own: the camera record is zero-initialised static storage, so there is
+// nothing to set up, and every notification succeeds.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #endif
 
 using quorvane::host_state_is_default;
