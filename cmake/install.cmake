@@ -1,5 +1,5 @@
-# Installation and release archives: the library, its header, a CMake package, a pkg-config file
-# and the README. `cpack` makes a .zip of them on Windows and a .tar.gz on Linux.
+# Installation and release archives: the library, its header, a CMake package, a pkg-config file,
+# the README and the license. `cpack` makes a .zip of them on Windows and a .tar.gz on Linux.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -31,7 +31,7 @@ file(RELATIVE_PATH pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefi
 configure_file(cmake/quorvane_extension.pc.in ${PROJECT_BINARY_DIR}/quorvane_extension.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorvane_extension.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(FILES README.md DESTINATION .)
+install(FILES README.md LICENSE DESTINATION .)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

@@ -1,6 +1,8 @@
 # Makes the release archive of a build with cpack and fails unless it holds the library, the
-# header and the README, under the name that says the version and the platform.
-#   cmake -DBUILD_DIR=... -DCPACK=... -DARCHIVE=name -DENTRIES=a;b;c -P check_archive.cmake
+# header, the README and the license (and on Windows the import libraries and the module-definition
+# file), under the name that says the version and the platform, with the library's links kept as
+# links.
+#   cmake -DBUILD_DIR=... -DCPACK=... -DARCHIVE=name -DENTRIES=a;b;c [-DLINKS=d;e] -P check_archive.cmake
 cmake_minimum_required(VERSION 3.25)
 set(out ${BUILD_DIR}/packages)
 file(REMOVE_RECURSE ${out})
@@ -15,9 +17,19 @@ if(NOT EXISTS ${out}/${ARCHIVE})
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${out}/${ARCHIVE} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 string(REGEX REPLACE "\n" ";" listing "${listing}")
-foreach(entry IN LISTS ENTRIES)
+foreach(entry IN LISTS ENTRIES LINKS)
     if(NOT entry IN_LIST listing)
         message(FATAL_ERROR "${ARCHIVE} lacks ${entry}; it holds:\n${listing}")
     endif()
 endforeach()
-message(STATUS "${ARCHIVE} holds ${ENTRIES}")
+if(LINKS)
+    set(unpacked ${out}/unpacked)
+    file(MAKE_DIRECTORY ${unpacked})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${out}/${ARCHIVE} WORKING_DIRECTORY ${unpacked})
+    foreach(link IN LISTS LINKS)
+        if(NOT IS_SYMLINK ${unpacked}/${link})
+            message(FATAL_ERROR "${ARCHIVE}: ${link} is not a link")
+        endif()
+    endforeach()
+endif()
+message(STATUS "${ARCHIVE} holds ${ENTRIES} ${LINKS}")

@@ -1,8 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the built library as the platform's loader does and fails unless it exports exactly the
 # thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
-# libc and libm on Linux, KERNEL32.dll and the C runtime msvcrt.dll on Windows. A DLL must also
-# carry its icon and a version resource whose file and product versions are VERSION.
+# libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR; on Windows the C runtime
+# msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its entry point returns TRUE at
+# once, so no runtime startup runs at load; no debug sections; 16 KiB at most) and carry its icon and
+# a version resource whose file and product versions are VERSION.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         -P check_binary.cmake
 set(expected
@@ -30,6 +32,33 @@ if(WINDOWS)
     string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
     list(TRANSFORM imports REPLACE "DLL Name: " "")
     set(allowed_imports KERNEL32.dll msvcrt.dll)
+    # Each import table lists one "hint-name-address  hint  name" line per function.
+    string(REGEX MATCHALL "\n\t[0-9a-f]+\t +[0-9]+  [A-Za-z_0-9]+" functions "${dump}")
+    list(TRANSFORM functions REPLACE "^.*  " "")
+    foreach(function IN LISTS functions)
+        if(NOT function MATCHES "^(cos|sin|memcpy|memset|memmove)$")
+            message(FATAL_ERROR "${LIBRARY} imports ${function}; it calls only cos and sin (imports: ${functions})")
+        endif()
+    endforeach()
+
+    # The entry point is DllMain: its code returns TRUE (1) at once.
+    string(REGEX MATCH "AddressOfEntryPoint[ \t]+([0-9a-fA-F]+)" _ "${dump}")
+    set(entry 0x${CMAKE_MATCH_1})
+    string(REGEX MATCH "ImageBase[ \t]+([0-9a-fA-F]+)" _ "${dump}")
+    math(EXPR start "0x${CMAKE_MATCH_1} + ${entry}")
+    math(EXPR stop "${start} + 8")
+    run(entry_code ${OBJDUMP} -d --start-address=${start} --stop-address=${stop} ${LIBRARY})
+    if(NOT entry_code MATCHES "mov +\\$0x1,%eax[^\n]*\n[^\n]*ret")
+        message(FATAL_ERROR "${LIBRARY}'s entry point (${entry}) does not return TRUE at once:\n${entry_code}")
+    endif()
+    run(sections ${OBJDUMP} -h ${LIBRARY})
+    if(sections MATCHES " (\\.debug[_a-z]*) ")
+        message(FATAL_ERROR "${LIBRARY} carries the debug section ${CMAKE_MATCH_1}")
+    endif()
+    file(SIZE ${LIBRARY} size)
+    if(size GREATER 16384)
+        message(FATAL_ERROR "${LIBRARY} is ${size} bytes, more than 16 KiB")
+    endif()
 
     # Resource types 0x0e (group icon) and 0x10 (version) in the resource directory's type table.
     foreach(type 00000e 000010)
@@ -80,6 +109,11 @@ else()
     string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" imports "${dynamic}")
     list(TRANSFORM imports REPLACE "Shared library: \\[([^]]+)\\]" "\\1")
     set(allowed_imports libc.so.6 libm.so.6)
+    string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+    string(REGEX MATCH "Library soname: \\[([^]]+)\\]" _ "${dynamic}")
+    if(NOT CMAKE_MATCH_1 STREQUAL "libquorvane_extension.so.${major}")
+        message(FATAL_ERROR "${LIBRARY} has the SONAME '${CMAKE_MATCH_1}', not libquorvane_extension.so.${major}")
+    endif()
 endif()
 
 list(SORT exports)
@@ -93,5 +127,6 @@ foreach(import IN LISTS imports)
 endforeach()
 message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}")
 if(WINDOWS)
+    message(STATUS "${LIBRARY}: ${size} bytes, imports only ${functions}, entry point returns TRUE, no debug sections")
     message(STATUS "${LIBRARY}: an icon and version ${VERSION}")
 endif()

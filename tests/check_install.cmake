@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix, then builds and runs a C host and a C++ host against
-# it, once through find_package and once through pkg-config.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DCC=... -DCXX=... -DGENERATOR=... -P check_install.cmake
+# it, once through find_package and once through pkg-config; each host must record the library by
+# its SONAME.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DCC=... -DCXX=... -DGENERATOR=...
+#         -DREADELF=... -DSONAME=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -9,6 +11,14 @@ function(run)
         message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}\n${err}")
     endif()
     message(STATUS "${out}")
+endfunction()
+
+# The host records the library as SONAME, as the loader then looks it up.
+function(records_soname host)
+    execute_process(COMMAND ${READELF} -d ${host} OUTPUT_VARIABLE dynamic)
+    if(NOT dynamic MATCHES "Shared library: \\[${SONAME}\\]")
+        message(FATAL_ERROR "${host} does not record ${SONAME}:\n${dynamic}")
+    endif()
 endfunction()
 
 set(prefix ${WORK_DIR}/prefix)
@@ -21,6 +31,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${WORK_DIR}/cmake-hosts 
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-hosts)
 run(${WORK_DIR}/cmake-hosts/c_host)
 run(${WORK_DIR}/cmake-hosts/cxx_host)
+records_soname(${WORK_DIR}/cmake-hosts/c_host)
 
 # Through pkg-config.
 find_program(PKG_CONFIG NAMES pkg-config pkgconf REQUIRED)
@@ -37,3 +48,5 @@ run(${CXX} ${SOURCE_DIR}/tests/consumer/host.cpp -o ${WORK_DIR}/pkg-config-hosts
 set(ENV{LD_LIBRARY_PATH} ${prefix}/lib)
 run(${WORK_DIR}/pkg-config-hosts/c_host)
 run(${WORK_DIR}/pkg-config-hosts/cxx_host)
+records_soname(${WORK_DIR}/pkg-config-hosts/c_host)
+records_soname(${WORK_DIR}/pkg-config-hosts/cxx_host)
