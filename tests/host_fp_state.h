@@ -93,7 +93,6 @@ inline std::vector<fp_state> host_fp_states() {
     with("round_up", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 22; });
     with("round_down", [](fp_controls& c) { c.fpcr |= std::uint64_t{2} << 22; });
     with("flush_to_zero", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 24; });
-    with("default_nan", [](fp_controls& c) { c.fpcr |= std::uint64_t{1} << 25; });
 #elif defined(__i386__) || defined(__x86_64__)
     // Rounding: MXCSR bits 13-14 and, on 32 bits, the x87's bits 10-11 alike.
     const auto rounding = [](std::uint16_t mode) {

@@ -1,6 +1,7 @@
 // Every export against the correctly rounded reference cases: each value within a few units in
-// the last place of its scale (QUORVANE_REFERENCE_MAX_ULPS, set for each target by the build). Prints the share of values bit-identical to the reference and the worst
-// distance seen.
+// the last place of its scale (QUORVANE_REFERENCE_MAX_ULPS), and at least a share of them the
+// reference's bit for bit (QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS and _CAMERAS, in percent),
+// all set for each target by the build. Prints those shares and the worst distances seen.
 #include "quorvane_host.h"
 #include "reference_cases.h"
 
@@ -10,6 +11,8 @@ namespace quorvane_test {
 namespace {
 
 constexpr double max_ulps = QUORVANE_REFERENCE_MAX_ULPS;
+constexpr double min_identical_directions = QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS;
+constexpr double min_identical_cameras = QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS;
 
 // The unit in the last place of |x| (of the smallest subnormal for 0).
 double ulp(double x) {
@@ -43,9 +46,10 @@ struct tally {
             worst_case = describe_call() + ": got " + describe(actual) + ", expected " + describe(expected);
         }
     }
+    double identical_percent() const { return 100.0 * identical / (values ? values : 1); }
     void report(const char* what) const {
         std::printf("%s: %ld values, %.4f%% bit-identical to the reference, worst %.3g ulps\n", what, values,
-                    100.0 * identical / (values ? values : 1), worst);
+                    identical_percent(), worst);
         if (worst > 0) std::printf("  worst: %s\n", worst_case.c_str());
     }
 };
@@ -90,6 +94,8 @@ TEST_F(Reference, EveryExportIsWithinAFewUlpsOfTheCorrectlyRoundedReference) {
 
     EXPECT_LE(directions.worst, max_ulps) << directions.worst_case;
     EXPECT_LE(cameras.worst, max_ulps) << cameras.worst_case;
+    EXPECT_GE(directions.identical_percent(), min_identical_directions) << "percent of direction values bit-identical";
+    EXPECT_GE(cameras.identical_percent(), min_identical_cameras) << "percent of camera values bit-identical";
 }
 
 }  // namespace
