@@ -46,15 +46,18 @@ inline fp_controls read_fp_controls() {
 }
 
 // Whether the host's state is the default, found without reading MXCSR: on some processors that
-// read waits for every floating-point operation in flight and costs a fifth of a sine. Three
-// operations that give distinct results in each other state stand in for it. 1 + 2^-54 is 1 only
-// when rounding to nearest or downward (or toward zero); 1 + 1.5 * 2^-53 is above 1 only when
-// rounding to nearest or upward; 2^-1022 - 2^-1074, with a subnormal operand and an exact subnormal
-// result, becomes 2^-1022 when denormals are taken as zero and 0 when results are flushed. None
-// raises an exception flag that a call of cos or sin would not, but for the denormal operand's.
+// read waits for every floating-point operation in flight, and costs a quarter of the time of a
+// sine. Three operations that give distinct results in each other state stand in for it, two of
+// them in one instruction. 1 + 2^-54 is 1 only when rounding to nearest or downward (or toward
+// zero); 1 + 1.5 * 2^-53 is above 1 only when rounding to nearest or upward; 2^-1022 - 2^-1074,
+// with a subnormal operand and an exact subnormal result, becomes 2^-1022 when denormals are taken
+// as zero and 0 when results are flushed. None raises an exception flag that a call of cos or sin
+// would not, but for the denormal operand's. (The mask reads the sign of each lane; the upper lane
+// of the scalar comparison is 2^-1022, positive.)
 inline bool host_state_is_default() {
-    __m128d sums = _mm_set_pd(0x1p-1022, 1), terms = _mm_set_pd(-0x1p-1074, 0x1p-54), tie_above = _mm_set_sd(0x1.8p-53);
-    __asm__("" : "+x"(sums), "+x"(terms), "+x"(tie_above));
+    __m128d sums = _mm_set_pd(0x1p-1022, 1), terms = _mm_set_pd(-0x1p-1074, 0x1p-54);
+    __m128d tie_above = _mm_set_sd(0x1.8p-53);
+    __asm__("" : "+x"(sums), "+x"(terms), "+x"(tie_above));  // (not folded at build time)
     const __m128d rounded = _mm_add_pd(sums, terms), rounded_up = _mm_add_sd(sums, tie_above);
     const __m128d off = _mm_or_pd(_mm_cmpneq_pd(rounded, _mm_set_pd(0x0.fffffffffffffp-1022, 1)),
                                   _mm_cmpeq_sd(rounded_up, sums));
@@ -86,7 +89,6 @@ inline void write_fp_controls(fp_controls c) {
     __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
 #endif
 }
-
 
 #elif defined(__aarch64__)
 
