@@ -65,7 +65,9 @@ inline double wrap_degrees(double degrees) {
 }
 
 // The nudge: a wrapped pitch of exactly 90 or 270, straight up or down, moves on by one degree;
-// every other pitch, -0 included, stays as it is.
+// every other pitch, -0 included, stays as it is. A masked subtraction, not a branch to 91 and 271,
+// whose cosine and sine the compiler could otherwise fold at build time and so differ in the last
+// bit from what the C library gives at run time.
 inline double nudge_pitch(double wrapped) {
     return wrapped - masked(is_equal(wrapped, 90) | is_equal(wrapped, 270), -1.0);
 }

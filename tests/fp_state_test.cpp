@@ -102,9 +102,7 @@ TEST_F(SinglePrecisionHost, HugeAngleReturnsTheDefaultStatesValue) {
     GTEST_SKIP() << "no x87 in play on this target";
 #else
     const double expected = q.lengthdir_x(1e22, 0, 1);
-    host::fp_controls single = host::default_fp_controls();
-    single.x87 = static_cast<std::uint16_t>(single.x87 & ~0x0300);
-    host::write_fp_controls(single);
+    host::write_fp_controls(host::x87_single_precision());
     const double v = q.lengthdir_x(1e22, 0, 1);
     host::write_fp_controls(host::default_fp_controls());
     EXPECT_TRUE(same_bits(v, expected));

@@ -73,6 +73,15 @@ inline fp_controls default_fp_controls() {
     return c;
 }
 
+#if defined(__i386__)
+// The default with the x87 at 24 bits, as Direct3D 9 leaves a 32-bit host.
+inline fp_controls x87_single_precision() {
+    fp_controls c = default_fp_controls();
+    c.x87 = static_cast<std::uint16_t>(c.x87 & ~0x0300);
+    return c;
+}
+#endif
+
 struct fp_state {
     const char* name;  // a test name: letters, digits and underscores
     fp_controls controls;
@@ -98,7 +107,9 @@ inline std::vector<fp_state> host_fp_states() {
     const auto rounding = [](std::uint16_t mode) {
         return [mode](fp_controls& c) {
             c.mxcsr |= std::uint32_t{mode} << 13;
-            c.x87 = static_cast<std::uint16_t>(c.x87 ? c.x87 | mode << 10 : 0);
+#if defined(__i386__)
+            c.x87 = static_cast<std::uint16_t>(c.x87 | mode << 10);
+#endif
         };
     };
     with("round_toward_zero", rounding(3));
@@ -107,7 +118,7 @@ inline std::vector<fp_state> host_fp_states() {
     with("flush_to_zero_and_denormals_are_zero", [](fp_controls& c) { c.mxcsr |= 0x8040; });
 #if defined(__i386__)
     // Precision: the x87's bits 8-9.
-    with("x87_single_precision", [](fp_controls& c) { c.x87 = static_cast<std::uint16_t>(c.x87 & ~0x0300); });
+    states.push_back({"x87_single_precision", x87_single_precision()});
     with("x87_extended_precision", [](fp_controls& c) { c.x87 |= 0x0300; });
 #endif
 #endif
