@@ -11,8 +11,8 @@ camera_record quorvane_camera;
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
 // what the anchor and the three direction exports give.
-void place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
-                  double distance, double mode) {
+double place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                    double distance, double mode) {
     camera_record& camera = quorvane_camera;
     const bool eye_anchored = mode == 0;
     if (eye_anchored || mode == 1) {
@@ -32,6 +32,7 @@ void place_camera(double direction, double pitch, double anchor_x, double anchor
     camera.up_x = 0;
     camera.up_y = 0;
     camera.up_z = 1;
+    return 1;
 }
 
 }  // namespace quorvane

@@ -22,12 +22,23 @@ inline double lengthdir_x(double length, double direction) { return crt_cos(degt
 // sin(direction) * length: the y component of a planar vector; 90 degrees gives +length.
 inline double lengthdir_y(double length, double direction) { return crt_sin(degtorad(direction)) * length; }
 
+// The three spatial components of (direction, pitch, length), as the direction exports give them:
+// the horizontal length cos(pitch) * length is rounded to a double before the direction's cosine
+// or sine multiplies it.
+inline double spatial_x(double direction, double pitch, double length) {
+    return lengthdir_x(lengthdir_x(length, pitch), direction);
+}
+inline double spatial_y(double direction, double pitch, double length) {
+    return lengthdir_y(lengthdir_x(length, pitch), direction);
+}
+inline double spatial_z(double, double pitch, double length) { return lengthdir_y(length, pitch); }
+
 struct spatial_vector {
     double x, y, z;
 };
 
-// All three spatial components at once, each bit for bit what the corresponding direction export
-// returns for (direction, pitch, length): the same roundings of the same operands, with the sine
+// All three spatial components at once, each bit for bit what spatial_x, spatial_y and spatial_z
+// give: the same roundings of the same operands, with the sine
 // and cosine of each angle computed once. The direction's come first, as they do not wait for the
 // pitch, which the camera wraps before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {

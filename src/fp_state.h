@@ -2,13 +2,15 @@
 // arithmetic, as crt_math.h is of cos and sin.
 //
 // A host may call with any control settings: the x87 at 24 or 64 bits of precision, a directed
-// rounding mode, flush-to-zero. Every export that computes runs its arithmetic and its calls of
-// cos and sin in the default state instead (round to nearest, the x87 at 53 bits, no flushing of
-// subnormals) and gives the host's control settings back as they were before it returns. Exception
-// masks are the host's and stay so; status flags raised by the computation stay raised, as they
-// would in the host's own code. When the host's state is already the default, which is the common
-// case, this costs a few additions (on 32 bits also a read of the x87 control word) and one
-// branch.
+// rounding mode, flush-to-zero, exceptions unmasked. Every export that computes gives the bits it
+// gives in the default state (round to nearest, the x87 at 53 bits, no flushing, every exception
+// masked), raises no exception in the host but inexact, and leaves the host's control settings as
+// they were. When the host rounds as the default does and every argument is of ordinary size
+// (ordinary_size.h), which is the common case, the export computes at once: nothing can then raise
+// but inexact, nor meet a subnormal, so the masks and the flush modes cannot matter. Otherwise it
+// switches to the default state for the call and back after it. Status flags raised by the
+// computation stay raised, as they would in the host's own code, but for an x87 flag whose
+// exception the host has unmasked, which would trap at the host's next x87 instruction.
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
 
@@ -22,19 +24,39 @@ namespace quorvane {
 
 #if defined(__i386__) || defined(__x86_64__)
 
-// MXCSR: the rounding control (bits 13-14), flush-to-zero (15) and denormals-are-zero (6) decide
-// results; the exception masks (7-12) are left alone and the status flags (0-5) accumulate.
+// MXCSR: status flags (bits 0-5), denormals-are-zero (6), exception masks (7-12), rounding (13-14)
+// and flush-to-zero (15). The default is every exception masked and nothing else set.
 struct fp_controls {
     std::uint32_t mxcsr;
 #if defined(__i386__)
-    // The x87 control word, which the C runtime's cos and sin compute under on 32 bits: precision
-    // (bits 8-9; 10 is 53 bits) and rounding (10-11) decide results; its masks are left alone.
+    // The x87 control word, which the C runtime's cos and sin compute under on 32 bits: exception
+    // masks (bits 0-5), precision (8-9; 10 is 53 bits) and rounding (10-11).
     std::uint16_t x87;
 #endif
 };
 
-constexpr std::uint32_t mxcsr_result_bits = 0xE040, mxcsr_default = 0x0000, mxcsr_flags = 0x003F;
-constexpr std::uint16_t x87_result_bits = 0x0F00, x87_default = 0x0200;
+constexpr std::uint32_t mxcsr_flags = 0x003F, mxcsr_default = 0x1F80;
+constexpr std::uint16_t x87_controls = 0x0F3F, x87_default = 0x023F, x87_precision_and_rounding = 0x0F00,
+                        x87_double_to_nearest = 0x0200;
+
+// Whether the host rounds as the default state does, found without reading MXCSR: on some
+// processors that read waits for every floating-point operation in flight, and costs a quarter of
+// the time of a sine. One addition of two lanes stands in for it: 1 + 2^-54 is 1 unless rounding
+// upward, and 1 + 1.5 * 2^-53 is above 1 unless rounding downward or toward zero. Neither raises a
+// flag but inexact. On 32 bits the x87's precision and rounding are read as well.
+inline bool host_rounds_as_default() {
+    __m128d ones = _mm_set1_pd(1), terms = _mm_set_pd(0x1.8p-53, 0x1p-54);
+    __asm__("" : "+x"(ones), "+x"(terms));  // (not folded at build time)
+    const __m128d off = _mm_cmpneq_pd(_mm_add_pd(ones, terms), _mm_set_pd(1 + 0x1p-52, 1));
+    const bool sse = _mm_movemask_pd(off) == 0;
+#if defined(__i386__)
+    std::uint16_t x87;
+    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
+    return sse & ((x87 & x87_precision_and_rounding) == x87_double_to_nearest);
+#else
+    return sse;
+#endif
+}
 
 inline fp_controls read_fp_controls() {
     fp_controls c;
@@ -45,95 +67,113 @@ inline fp_controls read_fp_controls() {
     return c;
 }
 
-// Whether the host's state is the default, found without reading MXCSR: on some processors that
-// read waits for every floating-point operation in flight, and costs a quarter of the time of a
-// sine. Three operations that give distinct results in each other state stand in for it, two of
-// them in one instruction. 1 + 2^-54 is 1 only when rounding to nearest or downward (or toward
-// zero); 1 + 1.5 * 2^-53 is above 1 only when rounding to nearest or upward; 2^-1022 - 2^-1074,
-// with a subnormal operand and an exact subnormal result, becomes 2^-1022 when denormals are taken
-// as zero and 0 when results are flushed. None raises an exception flag that a call of cos or sin
-// would not, but for the denormal operand's. (The mask reads the sign of each lane; the upper lane
-// of the scalar comparison is 2^-1022, positive.)
-inline bool host_state_is_default() {
-    __m128d sums = _mm_set_pd(0x1p-1022, 1), terms = _mm_set_pd(-0x1p-1074, 0x1p-54);
-    __m128d tie_above = _mm_set_sd(0x1.8p-53);
-    __asm__("" : "+x"(sums), "+x"(terms), "+x"(tie_above));  // (not folded at build time)
-    const __m128d rounded = _mm_add_pd(sums, terms), rounded_up = _mm_add_sd(sums, tie_above);
-    const __m128d off = _mm_or_pd(_mm_cmpneq_pd(rounded, _mm_set_pd(0x0.fffffffffffffp-1022, 1)),
-                                  _mm_cmpeq_sd(rounded_up, sums));
-    const bool sse = _mm_movemask_pd(off) == 0;
-#if defined(__i386__)
-    std::uint16_t x87;
-    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
-    return sse & ((x87 & x87_result_bits) == x87_default);
-#else
-    return sse;
-#endif
-}
-
 inline fp_controls as_default(fp_controls c) {
-    c.mxcsr = (c.mxcsr & ~mxcsr_result_bits) | mxcsr_default;
+    c.mxcsr = (c.mxcsr & mxcsr_flags) | mxcsr_default;
 #if defined(__i386__)
-    c.x87 = static_cast<std::uint16_t>((c.x87 & ~x87_result_bits) | x87_default);
+    c.x87 = static_cast<std::uint16_t>((c.x87 & ~x87_controls) | x87_default);
 #endif
     return c;
 }
 
-// Sets c, keeping the status flags that are raised now.
-inline void write_fp_controls(fp_controls c) {
+// Sets MXCSR to c's, keeping the status flags that are raised now. (SSE traps only as an
+// operation raises, never later for a flag already raised.)
+inline void write_mxcsr(fp_controls c) {
     std::uint32_t now;
     __asm__ __volatile__("stmxcsr %0" : "=m"(now));
     c.mxcsr = (c.mxcsr & ~mxcsr_flags) | (now & mxcsr_flags);
     __asm__ __volatile__("ldmxcsr %0" : : "m"(c.mxcsr) : "memory");
-#if defined(__i386__)
-    __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
-#endif
 }
+
+#if defined(__i386__)
+
+// The x87 environment as fnstenv stores it in 32-bit protected mode.
+struct x87_environment {
+    std::uint16_t control, unused_1, status, unused_2, tag, unused_3;
+    std::uint32_t pointers[4];
+};
+
+// A result returned on the x87 stack: it is loaded there, and the host's x87 controls are put back,
+// within the function that returns it, so that a subnormal result is never loaded, nor a flag
+// left raised, under the host's masks.
+#define QUORVANE_RESULT_ON_X87 __attribute__((target("fpmath=387")))
+
+inline void write_fp_controls(fp_controls c) {
+    write_mxcsr(c);
+    __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
+}
+
+// Gives the host its controls back around result, which is on the x87 stack, with every x87 status
+// flag cleared that would trap under the host's masks (and with it the summary and busy bits,
+// since no flag then remains pending). The stored environment keeps the tag of result's register.
+[[gnu::always_inline]] QUORVANE_RESULT_ON_X87 inline void give_back_fp_controls(fp_controls host, double& result) {
+    write_mxcsr(host);
+    x87_environment environment;
+    __asm__ __volatile__("fnstenv %0" : "=m"(environment));
+    const unsigned unmasked = ~unsigned{host.x87} & 0x3F;
+    environment.status = static_cast<std::uint16_t>(environment.status & ~(unmasked | 0x8080));
+    environment.control = host.x87;
+    __asm__ __volatile__("fldenv %1" : "+t"(result) : "m"(environment) : "memory");
+}
+
+#else
+
+#define QUORVANE_RESULT_ON_X87
+
+inline void write_fp_controls(fp_controls c) { write_mxcsr(c); }
+inline void give_back_fp_controls(fp_controls host, double&) { write_mxcsr(host); }
+
+#endif
 
 #elif defined(__aarch64__)
 
-// FPCR: the rounding mode (bits 22-23), flush-to-zero (24) and default NaN (25) decide results;
-// the trap enables are left alone. The status flags live apart, in FPSR, and are not touched.
+// FPCR: the trap enables (bits 8-12, 15), the rounding mode (22-23), flush-to-zero (24), default NaN
+// (25) and, where the processor has them, the alternate handling bits (0-2). The default has none
+// set. The status flags live apart, in FPSR, and accumulate; ARM raises no trap for them later.
 struct fp_controls {
     std::uint64_t fpcr;
 };
 
-constexpr std::uint64_t fpcr_result_bits = 0x3C00000, fpcr_default = 0;
+constexpr std::uint64_t fpcr_controls = 0x3C09F07, fpcr_rounding = 0xC00000;
+
+#define QUORVANE_RESULT_ON_X87
 
 inline fp_controls read_fp_controls() {
     fp_controls c;
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(c.fpcr));
     return c;
 }
-inline bool host_state_is_default() { return (read_fp_controls().fpcr & fpcr_result_bits) == fpcr_default; }
-inline fp_controls as_default(fp_controls c) { return {(c.fpcr & ~fpcr_result_bits) | fpcr_default}; }
+inline bool host_rounds_as_default() { return (read_fp_controls().fpcr & fpcr_rounding) == 0; }
+inline fp_controls as_default(fp_controls c) { return {c.fpcr & ~fpcr_controls}; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
+inline void give_back_fp_controls(fp_controls host, double&) { write_fp_controls(host); }
 
 #else
 
 // Elsewhere the host's state is taken as it is.
+#define QUORVANE_RESULT_ON_X87
 struct fp_controls {};
+inline bool host_rounds_as_default() { return true; }
 inline fp_controls read_fp_controls() { return {}; }
-inline bool host_state_is_default() { return true; }
 inline fp_controls as_default(fp_controls c) { return c; }
 inline void write_fp_controls(fp_controls) {}
+inline void give_back_fp_controls(fp_controls, double&) {}
 
 #endif
 
-// entry(args...) called in the default state, with the host's controls restored after it. Each
-// computing export begins by calling itself through this when it finds the host's state not the
-// default, and then computes when called back: so the arithmetic of a call is the same machine
-// code in either state, down to which operand's NaN a multiplication passes on. The call goes
-// through a pointer the compiler cannot see through, so that it neither inlines nor specializes
-// the export here, nor moves any of its arithmetic or stores across the switches. Out of line, so
-// that the common case carries none of it.
-template <auto entry, typename... Args>
-[[gnu::noinline, gnu::cold]] double in_default_state(Args... args) {
-    decltype(entry) volatile const opaque_entry = entry;
+// compute(args...) in the default state, with the host's controls given back after it. Each
+// computing export calls its computation through this when the host's rounding or the size of an
+// argument leaves the common case. For arguments of ordinary size, the only ones that also compute
+// in place, this gives the same bits, since they meet no NaN, whose sign and payload depend on
+// which operand the compiler puts first; all others always come here, in any host state. The call
+// goes through a pointer the compiler cannot see through, so that it moves none of the arithmetic
+// or stores across the switches. Out of line, so that the common case carries none of it.
+template <auto compute, typename... Args>
+[[gnu::noinline, gnu::cold]] QUORVANE_RESULT_ON_X87 double in_default_state(Args... args) {
+    decltype(compute) volatile const opaque_compute = compute;
     const fp_controls host = read_fp_controls();
     write_fp_controls(as_default(host));
-    const double result = opaque_entry(args...);
-    write_fp_controls(host);
+    double result = opaque_compute(args...);
+    give_back_fp_controls(host, result);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "camera.h"
 #include "direction.h"
 #include "fp_state.h"
+#include "ordinary_size.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -15,37 +16,51 @@
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #endif
 
-using quorvane::host_state_is_default;
+using quorvane::host_rounds_as_default;
 using quorvane::in_default_state;
-using quorvane::lengthdir_x;
-using quorvane::lengthdir_y;
+using quorvane::is_ordinary_angle;
+using quorvane::is_ordinary_length;
 using quorvane::quorvane_camera;
+
+namespace {
+
+// Whether a direction export can compute at once: the host rounds as the default state does and
+// every argument is of ordinary size. Otherwise it computes in the default state.
+inline bool computes_in_place(double direction, double pitch, double length) {
+    return host_rounds_as_default() & is_ordinary_angle(direction) & is_ordinary_angle(pitch) &
+           is_ordinary_length(length);
+}
+
+}  // namespace
 
 extern "C" {
 
-// The computing exports run in the default floating-point state, whatever the host's. The
-// horizontal length cos(pitch) * length is rounded to a double before the direction's cosine or
-// sine multiplies it.
 double quorvane_lengthdir_x(double direction, double pitch, double length) {
-    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_x>(direction, pitch, length);
-    return lengthdir_x(lengthdir_x(length, pitch), direction);
+    if (!computes_in_place(direction, pitch, length))
+        return in_default_state<quorvane::spatial_x>(direction, pitch, length);
+    return quorvane::spatial_x(direction, pitch, length);
 }
 double quorvane_lengthdir_y(double direction, double pitch, double length) {
-    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_y>(direction, pitch, length);
-    return lengthdir_y(lengthdir_x(length, pitch), direction);
+    if (!computes_in_place(direction, pitch, length))
+        return in_default_state<quorvane::spatial_y>(direction, pitch, length);
+    return quorvane::spatial_y(direction, pitch, length);
 }
 double quorvane_lengthdir_z(double direction, double pitch, double length) {
-    if (!host_state_is_default()) return in_default_state<quorvane_lengthdir_z>(direction, pitch, length);
-    return lengthdir_y(length, pitch);
+    if (!computes_in_place(direction, pitch, length))
+        return in_default_state<quorvane::spatial_z>(direction, pitch, length);
+    return quorvane::spatial_z(direction, pitch, length);
 }
 
-double quorvane_camera_set(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
+// ignored_angle is never read, so its size does not matter.
+double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    if (!host_state_is_default())
-        return in_default_state<quorvane_camera_set>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
-                                                     distance, mode);
-    quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
-    return 1;
+    const bool in_place = host_rounds_as_default() & is_ordinary_angle(direction) & is_ordinary_angle(pitch) &
+                          is_ordinary_length(anchor_x) & is_ordinary_length(anchor_y) &
+                          is_ordinary_length(anchor_z) & is_ordinary_length(distance) & is_ordinary_length(mode);
+    if (!in_place)
+        return in_default_state<quorvane::place_camera>(direction, pitch, anchor_x, anchor_y, anchor_z, distance,
+                                                        mode);
+    return quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
 }
 
 double quorvane_camera_from_x() { return quorvane_camera.from_x; }

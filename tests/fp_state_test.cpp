@@ -5,32 +5,43 @@
 #include "quorvane_host.h"
 #include "reference_cases.h"
 
+#include <cmath>
 #include <vector>
 
 namespace quorvane_test {
 namespace {
 
+bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
+
 // Every value the reference cases produce on a freshly loaded library, with each call made in
 // `state`: the direction results, then the result and the nine fields of each placement. Stops at
-// the first call after which the host's controls differ from `state`, and says which.
+// the first call after which the host's controls differ from `state`, and says which. A call that
+// raises an exception the state unmasks ends the test program. Where a host in `state` cannot
+// store a subnormal result at all (see traps_storing_subnormal_results), the direction calls whose
+// result in the default state, `standard`, is subnormal are not made, and give that value.
 ::testing::AssertionResult values_in_state(const reference::cases& cases, const host::fp_controls& state,
-                                           std::vector<double>& values) {
+                                           std::vector<double>& values, const std::vector<double>& standard = {}) {
     const host::shared_library library(host::beside_executable(host::library_file_name));
     host::quorvane_exports q{};
     if (!library.loaded() || !host::bind_exports(library, q).empty())
         return ::testing::AssertionFailure() << "cannot load and bind " << library.path() << ": " << library.error();
-    const host::fp_controls standard = host::default_fp_controls();
+    const host::fp_controls masked = host::default_fp_controls();
     const auto changed = [&](const std::string& call, const host::fp_controls& after) {
         return ::testing::AssertionFailure() << call << " left " << host::describe(after) << " where the host had "
                                              << host::describe(state);
     };
     values.clear();
+    const bool skips_subnormals = host::traps_storing_subnormal_results(state) && !standard.empty();
     for (const auto& c : cases.directions) {
         const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
+        if (skips_subnormals && is_subnormal(standard[values.size()])) {
+            values.push_back(standard[values.size()]);
+            continue;
+        }
         host::write_fp_controls(state);
         const double v = f(c.direction, c.pitch, c.length);
         const host::fp_controls after = host::read_fp_controls();
-        host::write_fp_controls(standard);
+        host::write_fp_controls(masked);
         if (after != state) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
         values.push_back(v);
     }
@@ -39,7 +50,7 @@ namespace {
         host::write_fp_controls(state);
         const double v = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
         const host::fp_controls after = host::read_fp_controls();
-        host::write_fp_controls(standard);
+        host::write_fp_controls(masked);
         if (after != state) return changed("quorvane_camera_set", after);
         values.insert(values.end(), {v, q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(),
                                      q.camera_to_y(), q.camera_to_z(), q.camera_up_x(), q.camera_up_y(),
@@ -78,7 +89,7 @@ TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
     const host::fp_state& state = GetParam();
     std::vector<double> standard, in_state;
     ASSERT_TRUE(values_in_state(cases_, host::default_fp_controls(), standard)) << "in the default state";
-    ASSERT_TRUE(values_in_state(cases_, state.controls, in_state)) << "in " << host::describe(state.controls);
+    ASSERT_TRUE(values_in_state(cases_, state.controls, in_state, standard)) << "in " << host::describe(state.controls);
     ASSERT_EQ(in_state.size(), standard.size());
     long differing = 0;
     std::string first;
@@ -92,6 +103,43 @@ TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, HostFpState, ::testing::ValuesIn(host::host_fp_states()),
                          [](const ::testing::TestParamInfo<host::fp_state>& info) { return info.param.name; });
+
+using FreePascalHost = Host;
+
+// The calls that once took such a host down: cos of an infinity, a degree conversion that
+// overflows, an ordered comparison of a NaN pitch, and an anchor plus offset that overflows. Each
+// returns what it returns in the default state and leaves the host's controls as they were.
+TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
+    const double inf = INFINITY, nan = NAN;
+    const struct {
+        bool placement;
+        double args[8];
+    } calls[] = {
+        {false, {0, inf, 1}},
+        {false, {1e308, 0, 1}},
+        {true, {0, nan, 0, 0, 0, 0, 10, 1}},
+        {true, {0, 20, 0, 1.7e308, 0, 0, 1e308, 1}},
+    };
+    const host::fp_controls pascal = host::free_pascal_program(), standard = host::default_fp_controls();
+    for (const auto& call : calls) {
+        const double* a = call.args;
+        const auto make = [&] {
+            return call.placement ? q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7])
+                                  : q.lengthdir_x(a[0], a[1], a[2]);
+        };
+        const std::string what = std::string(call.placement ? "quorvane_camera_set(" : "quorvane_lengthdir_x(") +
+                                 describe(a[0]) + ", " + describe(a[1]) + ", ...)";
+        const double expected = make();
+        const camera_values expected_record = camera();
+        host::write_fp_controls(pascal);
+        const double v = make();
+        const host::fp_controls after = host::read_fp_controls();
+        host::write_fp_controls(standard);
+        EXPECT_TRUE(same_bits(v, expected)) << what;
+        EXPECT_TRUE(same_record(camera(), expected_record)) << what;
+        EXPECT_TRUE(after == pascal) << what << " left " << host::describe(after) << ", not " << host::describe(pascal);
+    }
+}
 
 using SinglePrecisionHost = Host;
 

@@ -82,6 +82,55 @@ inline fp_controls x87_single_precision() {
 }
 #endif
 
+// Exceptions a host may unmask, as the bits of the x87's masks, which MXCSR's repeat 7 bits
+// higher. FPCR's trap enables are IOE (bit 8), DZE (9), OFE (10), UFE (11) and IDE (15).
+enum exception : unsigned { invalid = 0x01, denormal_operand = 0x02, divide_by_zero = 0x04, overflow = 0x08,
+                            underflow = 0x10 };
+
+inline fp_controls unmasking(fp_controls c, unsigned exceptions) {
+#if defined(__aarch64__)
+    const auto enable = [&](unsigned e, int bit) { c.fpcr |= (exceptions & e) ? std::uint64_t{1} << bit : 0; };
+    enable(invalid, 8), enable(divide_by_zero, 9), enable(overflow, 10), enable(underflow, 11);
+    enable(denormal_operand, 15);
+#elif defined(__i386__) || defined(__x86_64__)
+    c.mxcsr &= ~(std::uint32_t{exceptions} << 7);
+#if defined(__i386__)
+    c.x87 = static_cast<std::uint16_t>(c.x87 & ~exceptions);
+#endif
+#endif
+    return c;
+}
+
+// The state a Free Pascal program starts in (Delphi's and C++Builder's alike): invalid operation,
+// divide-by-zero and overflow unmasked; on 32 bits the x87 also at 64 bits of precision.
+inline fp_controls free_pascal_program() {
+#if defined(__aarch64__)
+    return unmasking(default_fp_controls(), invalid | divide_by_zero | overflow);
+#elif defined(__i386__)
+    fp_controls c;
+    c.mxcsr = 0x1900;
+    c.x87 = 0x1372;
+    return c;
+#else
+    fp_controls c;
+    c.mxcsr = 0x1900;
+    return c;
+#endif
+}
+
+// Whether a host in state c traps on storing a subnormal double that a function returns. On 32
+// bits the result comes back on the x87 stack, and with the x87's underflow unmasked its store to
+// memory as a double traps, in the host's own code, whenever the value is that small: no library
+// can return such a value to such a host.
+inline bool traps_storing_subnormal_results(const fp_controls& c) {
+#if defined(__i386__)
+    return (c.x87 & underflow) == 0;
+#else
+    (void)c;
+    return false;
+#endif
+}
+
 struct fp_state {
     const char* name;  // a test name: letters, digits and underscores
     fp_controls controls;
@@ -122,6 +171,14 @@ inline std::vector<fp_state> host_fp_states() {
     with("x87_extended_precision", [](fp_controls& c) { c.x87 |= 0x0300; });
 #endif
 #endif
+    // Exceptions unmasked (on 32 bits in the x87 and MXCSR together): as Free Pascal and Delphi
+    // programs start, then with underflow too, then every one but inexact, which every cos and
+    // sin raises.
+    const unsigned pascal = invalid | divide_by_zero | overflow;
+    with("invalid_zero_divide_overflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal); });
+    with("and_underflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal | underflow); });
+    with("all_but_inexact_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal | underflow | denormal_operand); });
+    states.push_back({"free_pascal_program", free_pascal_program()});
     return states;
 }
 
