@@ -92,35 +92,35 @@ struct x87_environment {
     std::uint32_t pointers[4];
 };
 
-// A result returned on the x87 stack: it is loaded there, and the host's x87 controls are put back,
-// within the function that returns it, so that a subnormal result is never loaded, nor a flag
-// left raised, under the host's masks.
-#define QUORVANE_RESULT_ON_X87 __attribute__((target("fpmath=387")))
-
 inline void write_fp_controls(fp_controls c) {
     write_mxcsr(c);
     __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
 }
 
-// Gives the host its controls back around result, which is on the x87 stack, with every x87 status
-// flag cleared that would trap under the host's masks (and with it the summary and busy bits,
-// since no flag then remains pending). The stored environment keeps the tag of result's register.
-[[gnu::always_inline]] QUORVANE_RESULT_ON_X87 inline void give_back_fp_controls(fp_controls host, double& result) {
+// Gives the host its controls back and returns result, which a 32-bit function returns on the x87
+// stack. It is loaded there first, under the default state's masks (a subnormal is a denormal
+// operand to that load), and then every x87 status flag is cleared that would trap under the
+// host's masks, with the summary and busy bits, since no flag then remains pending. The
+// environment stored after the load keeps the tag of result's register.
+[[gnu::always_inline]] inline double given_back(fp_controls host, double result) {
     write_mxcsr(host);
+    double loaded;
     x87_environment environment;
-    __asm__ __volatile__("fnstenv %0" : "=m"(environment));
+    __asm__ __volatile__("fldl %2\n\tfnstenv %1" : "=t"(loaded), "=m"(environment) : "m"(result));
     const unsigned unmasked = ~unsigned{host.x87} & 0x3F;
     environment.status = static_cast<std::uint16_t>(environment.status & ~(unmasked | 0x8080));
     environment.control = host.x87;
-    __asm__ __volatile__("fldenv %1" : "+t"(result) : "m"(environment) : "memory");
+    __asm__ __volatile__("fldenv %1" : "+t"(loaded) : "m"(environment) : "memory");
+    return loaded;
 }
 
 #else
 
-#define QUORVANE_RESULT_ON_X87
-
 inline void write_fp_controls(fp_controls c) { write_mxcsr(c); }
-inline void give_back_fp_controls(fp_controls host, double&) { write_mxcsr(host); }
+inline double given_back(fp_controls host, double result) {
+    write_mxcsr(host);
+    return result;
+}
 
 #endif
 
@@ -135,8 +135,6 @@ struct fp_controls {
 
 constexpr std::uint64_t fpcr_controls = 0x3C09F07, fpcr_rounding = 0xC00000;
 
-#define QUORVANE_RESULT_ON_X87
-
 inline fp_controls read_fp_controls() {
     fp_controls c;
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(c.fpcr));
@@ -145,18 +143,20 @@ inline fp_controls read_fp_controls() {
 inline bool host_rounds_as_default() { return (read_fp_controls().fpcr & fpcr_rounding) == 0; }
 inline fp_controls as_default(fp_controls c) { return {c.fpcr & ~fpcr_controls}; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
-inline void give_back_fp_controls(fp_controls host, double&) { write_fp_controls(host); }
+inline double given_back(fp_controls host, double result) {
+    write_fp_controls(host);
+    return result;
+}
 
 #else
 
 // Elsewhere the host's state is taken as it is.
-#define QUORVANE_RESULT_ON_X87
 struct fp_controls {};
 inline bool host_rounds_as_default() { return true; }
 inline fp_controls read_fp_controls() { return {}; }
 inline fp_controls as_default(fp_controls c) { return c; }
 inline void write_fp_controls(fp_controls) {}
-inline void give_back_fp_controls(fp_controls, double&) {}
+inline double given_back(fp_controls, double result) { return result; }
 
 #endif
 
@@ -168,13 +168,11 @@ inline void give_back_fp_controls(fp_controls, double&) {}
 // goes through a pointer the compiler cannot see through, so that it moves none of the arithmetic
 // or stores across the switches. Out of line, so that the common case carries none of it.
 template <auto compute, typename... Args>
-[[gnu::noinline, gnu::cold]] QUORVANE_RESULT_ON_X87 double in_default_state(Args... args) {
+[[gnu::noinline, gnu::cold]] double in_default_state(Args... args) {
     decltype(compute) volatile const opaque_compute = compute;
     const fp_controls host = read_fp_controls();
     write_fp_controls(as_default(host));
-    double result = opaque_compute(args...);
-    give_back_fp_controls(host, result);
-    return result;
+    return given_back(host, opaque_compute(args...));
 }
 
 }  // namespace quorvane

@@ -120,7 +120,7 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
         {true, {0, nan, 0, 0, 0, 0, 10, 1}},
         {true, {0, 20, 0, 1.7e308, 0, 0, 1e308, 1}},
     };
-    const host::fp_controls pascal = host::free_pascal_program(), standard = host::default_fp_controls();
+    const host::fp_controls pascal_host = host::free_pascal_program(), standard = host::default_fp_controls();
     for (const auto& call : calls) {
         const double* a = call.args;
         const auto make = [&] {
@@ -131,13 +131,13 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
                                  describe(a[0]) + ", " + describe(a[1]) + ", ...)";
         const double expected = make();
         const camera_values expected_record = camera();
-        host::write_fp_controls(pascal);
+        host::write_fp_controls(pascal_host);
         const double v = make();
         const host::fp_controls after = host::read_fp_controls();
         host::write_fp_controls(standard);
         EXPECT_TRUE(same_bits(v, expected)) << what;
         EXPECT_TRUE(same_record(camera(), expected_record)) << what;
-        EXPECT_TRUE(after == pascal) << what << " left " << host::describe(after) << ", not " << host::describe(pascal);
+        EXPECT_TRUE(after == pascal_host) << what << " left " << host::describe(after) << ", not " << host::describe(pascal_host);
     }
 }
 

@@ -49,13 +49,15 @@ inline fp_controls read_fp_controls() {
     return c;
 }
 
+// Sets c, with every status flag cleared, as a host that unmasks an exception clears it: an x87
+// flag raised earlier, under a mask, would trap at the next x87 instruction once unmasked.
 inline void write_fp_controls(const fp_controls& c) {
 #if defined(__aarch64__)
     __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory");
 #elif defined(__i386__) || defined(__x86_64__)
     __asm__ __volatile__("ldmxcsr %0" : : "m"(c.mxcsr) : "memory");
 #if defined(__i386__)
-    __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
+    __asm__ __volatile__("fnclex\n\tfldcw %0" : : "m"(c.x87) : "memory");
 #endif
 #endif
 }
@@ -174,10 +176,10 @@ inline std::vector<fp_state> host_fp_states() {
     // Exceptions unmasked (on 32 bits in the x87 and MXCSR together): as Free Pascal and Delphi
     // programs start, then with underflow too, then every one but inexact, which every cos and
     // sin raises.
-    const unsigned pascal = invalid | divide_by_zero | overflow;
-    with("invalid_zero_divide_overflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal); });
-    with("and_underflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal | underflow); });
-    with("all_but_inexact_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal | underflow | denormal_operand); });
+    const unsigned pascal_unmasks = invalid | divide_by_zero | overflow;
+    with("invalid_zero_divide_overflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks); });
+    with("and_underflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow); });
+    with("all_but_inexact_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow | denormal_operand); });
     states.push_back({"free_pascal_program", free_pascal_program()});
     return states;
 }
