@@ -1,28 +1,45 @@
 // Each export, called through the loaded library as a host calls it, against the floor it cannot
-// go below: the sines and cosines it must compute, on angles taken from degrees to radians exactly
-// as the library does. Also placements with pitches near the largest doubles against ordinary
-// ones. Prints each ratio at the end (medians when run with --benchmark_repetitions).
+// go below: the cosines and sines it must compute, on the very radian values it hands to cos and
+// sin (for the placement, those of the wrapped and nudged pitch and of the heading), worked out
+// before timing. In each round an export and its floor are timed back to back over the same
+// inputs, in alternating order; the figure is the median of the rounds' ratios, with the spread
+// of the middle half beside it. Also placements whose arguments leave the ordinary sizes, and
+// placements in the state a Free Pascal program starts in, against ordinary ones.
+//
+//   bench_exports [rounds]        (default 301)
 #include "host_library.h"
 
-#include <benchmark/benchmark.h>
+#include "../src/wrap_degrees.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::size_t batch = 1024;
+constexpr int passes = 16;  // over the batch, per timing
 constexpr double pi = 3.141592653589793;
 
 double degtorad(double x) { return x * pi / 180; }
 
+// The arguments of each call, and the radian values each export hands to cos and sin.
 struct inputs {
-    std::vector<double> direction, pitch, huge_pitch, length;
+    std::vector<double> direction, pitch, huge_pitch, length, mode;
+    std::vector<double> direction_radians, pitch_radians;            // the direction exports'
+    std::vector<double> heading_radians, placed_pitch_radians;       // the placement's
 };
 
 const inputs& sample() {
@@ -31,10 +48,16 @@ const inputs& sample() {
         std::mt19937_64 g(42);
         std::uniform_real_distribution<double> angle(-720, 720), len(0, 100), top(0.5, 1);
         for (std::size_t i = 0; i < batch; ++i) {
-            s.direction.push_back(angle(g));
-            s.pitch.push_back(angle(g));
+            const double direction = angle(g), pitch = angle(g), mode = static_cast<double>(i & 1);
+            s.direction.push_back(direction);
+            s.pitch.push_back(pitch);
             s.huge_pitch.push_back((i % 2 ? -1 : 1) * DBL_MAX * top(g));
             s.length.push_back(len(g));
+            s.mode.push_back(mode);
+            s.direction_radians.push_back(degtorad(direction));
+            s.pitch_radians.push_back(degtorad(pitch));
+            s.heading_radians.push_back(degtorad(mode == 0 ? direction + 180 : direction));
+            s.placed_pitch_radians.push_back(degtorad(quorvane::nudge_pitch(quorvane::wrap_degrees(pitch))));
         }
         return s;
     }();
@@ -60,112 +83,133 @@ host::quorvane_exports& library() {
     return q;
 }
 
+volatile double sink;
+
+// Nanoseconds per call of f(in, i) over the batch.
 template <typename F>
-void over_batch(benchmark::State& state, F f) {
+double time_per_call(F f) {
     const inputs& in = sample();
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < batch; ++i) benchmark::DoNotOptimize(f(in, i));
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * batch));
+    double sum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::size_t i = 0; i < batch; ++i) sum += f(in, i);
+    const auto stop = std::chrono::steady_clock::now();
+    sink = sum;
+    return std::chrono::duration<double, std::nano>(stop - start).count() / (passes * batch);
 }
 
-void camera_set(benchmark::State& state) {
-    auto& q = library();
-    over_batch(state, [&](const inputs& in, std::size_t i) {
-        return q.camera_set(in.direction[i], in.pitch[i], 0, 100, 200, 50, in.length[i], static_cast<double>(i & 1));
-    });
-}
-void camera_set_floor(benchmark::State& state) {
-    over_batch(state, [](const inputs& in, std::size_t i) {
-        double s1, c1, s2, c2;
-        sincos(degtorad(in.pitch[i]), &s1, &c1);
-        sincos(degtorad(in.direction[i]), &s2, &c2);
-        return s1 + c1 + s2 + c2;
-    });
-}
-void camera_set_huge_pitch(benchmark::State& state) {
-    auto& q = library();
-    over_batch(state, [&](const inputs& in, std::size_t i) {
-        return q.camera_set(in.direction[i], in.huge_pitch[i], 0, 100, 200, 50, in.length[i], static_cast<double>(i & 1));
-    });
-}
-void lengthdir_x(benchmark::State& state) {
-    auto& q = library();
-    over_batch(state, [&](const inputs& in, std::size_t i) { return q.lengthdir_x(in.direction[i], in.pitch[i], in.length[i]); });
-}
-void lengthdir_x_floor(benchmark::State& state) {
-    over_batch(state, [](const inputs& in, std::size_t i) {
-        return std::cos(degtorad(in.pitch[i])) + std::cos(degtorad(in.direction[i]));
-    });
-}
-void lengthdir_y(benchmark::State& state) {
-    auto& q = library();
-    over_batch(state, [&](const inputs& in, std::size_t i) { return q.lengthdir_y(in.direction[i], in.pitch[i], in.length[i]); });
-}
-void lengthdir_y_floor(benchmark::State& state) {
-    over_batch(state, [](const inputs& in, std::size_t i) {
-        return std::cos(degtorad(in.pitch[i])) + std::sin(degtorad(in.direction[i]));
-    });
-}
-void lengthdir_z(benchmark::State& state) {
-    auto& q = library();
-    over_batch(state, [&](const inputs& in, std::size_t i) { return q.lengthdir_z(in.direction[i], in.pitch[i], in.length[i]); });
-}
-void lengthdir_z_floor(benchmark::State& state) {
-    over_batch(state, [](const inputs& in, std::size_t i) { return std::sin(degtorad(in.pitch[i])); });
-}
+using timed = std::function<double()>;
 
-BENCHMARK(camera_set);
-BENCHMARK(camera_set_floor);
-BENCHMARK(camera_set_huge_pitch);
-BENCHMARK(lengthdir_x);
-BENCHMARK(lengthdir_x_floor);
-BENCHMARK(lengthdir_y);
-BENCHMARK(lengthdir_y_floor);
-BENCHMARK(lengthdir_z);
-BENCHMARK(lengthdir_z_floor);
-
-// Keeps each benchmark's time per call (its median where there are repetitions) for the ratios.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    void print_ratios() const {
-        const struct {
-            const char *what, *of, *to;
-        } ratios[] = {
-            {"quorvane_camera_set / two sincos", "camera_set", "camera_set_floor"},
-            {"quorvane_lengthdir_x / two cos", "lengthdir_x", "lengthdir_x_floor"},
-            {"quorvane_lengthdir_y / cos and sin", "lengthdir_y", "lengthdir_y_floor"},
-            {"quorvane_lengthdir_z / one sin", "lengthdir_z", "lengthdir_z_floor"},
-            {"pitch near the largest doubles / ordinary pitch", "camera_set_huge_pitch", "camera_set"},
-        };
-        std::printf("\n%-50s %s\n", "ratio", "value");
-        for (const auto& r : ratios) {
-            const auto of = times_.find(r.of), to = times_.find(r.to);
-            if (of != times_.end() && to != times_.end() && to->second > 0)
-                std::printf("%-50s %.2f\n", r.what, of->second / to->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
+struct comparison {
+    const char* what;
+    timed of, to;
+    std::vector<double> ratios, of_times, to_times;
 };
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+double quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * (v.size() - 1))];
+}
+
+#if defined(__x86_64__)
+// The MXCSR of a Free Pascal program: invalid, divide-by-zero and overflow unmasked.
+template <typename F>
+double in_free_pascal_state(F f) {
+    const unsigned saved = _mm_getcsr();
+    _mm_setcsr(0x1900);
+    const double t = f();
+    _mm_setcsr(saved);
+    return t;
+}
+#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    library();
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
-    benchmark::Shutdown();
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 301;
+    if (rounds < 1) {
+        std::fprintf(stderr, "usage: %s [rounds]\n", argv[0]);
+        return 2;
+    }
+    auto& q = library();
+    const auto placement = [&q](const std::vector<double> inputs::*pitches) {
+        return [&q, pitches] {
+            return time_per_call([&q, pitches](const inputs& in, std::size_t i) {
+                return q.camera_set(in.direction[i], (in.*pitches)[i], 0, 100, 200, 50, in.length[i], in.mode[i]);
+            });
+        };
+    };
+    const timed camera_set = placement(&inputs::pitch);
+    std::vector<comparison> comparisons = {
+        {"quorvane_camera_set / two sincos", camera_set,
+         [] {
+             return time_per_call([](const inputs& in, std::size_t i) {
+                 double s1, c1, s2, c2;
+                 sincos(in.placed_pitch_radians[i], &s1, &c1);
+                 sincos(in.heading_radians[i], &s2, &c2);
+                 return s1 + c1 + s2 + c2;
+             });
+         }},
+        {"quorvane_lengthdir_x / two cos",
+         [&] {
+             return time_per_call([&](const inputs& in, std::size_t i) {
+                 return q.lengthdir_x(in.direction[i], in.pitch[i], in.length[i]);
+             });
+         },
+         [] {
+             return time_per_call([](const inputs& in, std::size_t i) {
+                 return std::cos(in.pitch_radians[i]) + std::cos(in.direction_radians[i]);
+             });
+         }},
+        {"quorvane_lengthdir_y / cos and sin",
+         [&] {
+             return time_per_call([&](const inputs& in, std::size_t i) {
+                 return q.lengthdir_y(in.direction[i], in.pitch[i], in.length[i]);
+             });
+         },
+         [] {
+             return time_per_call([](const inputs& in, std::size_t i) {
+                 return std::cos(in.pitch_radians[i]) + std::sin(in.direction_radians[i]);
+             });
+         }},
+        {"quorvane_lengthdir_z / one sin",
+         [&] {
+             return time_per_call([&](const inputs& in, std::size_t i) {
+                 return q.lengthdir_z(in.direction[i], in.pitch[i], in.length[i]);
+             });
+         },
+         [] { return time_per_call([](const inputs& in, std::size_t i) { return std::sin(in.pitch_radians[i]); }); }},
+        {"placement, pitch near the largest doubles / ordinary", placement(&inputs::huge_pitch), camera_set},
+#if defined(__x86_64__)
+        {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
+         camera_set},
+#endif
+    };
+
+    for (int round = 0; round < rounds; ++round) {
+        for (comparison& c : comparisons) {
+            double of, to;
+            if (round % 2) {
+                to = c.to();
+                of = c.of();
+            } else {
+                of = c.of();
+                to = c.to();
+            }
+            c.of_times.push_back(of);
+            c.to_times.push_back(to);
+            c.ratios.push_back(of / to);
+        }
+    }
+
+    std::printf("%d rounds of %d x %zu calls; medians\n\n", rounds, passes, batch);
+    std::printf("%-55s %9s %9s %7s   %s\n", "ratio", "ns/call", "floor ns", "ratio", "middle half of the rounds");
+    for (const comparison& c : comparisons)
+        std::printf("%-55s %9.2f %9.2f %7.3f   %.3f to %.3f\n", c.what, median(c.of_times), median(c.to_times),
+                    median(c.ratios), quantile(c.ratios, 0.25), quantile(c.ratios, 0.75));
     return 0;
 }

@@ -25,10 +25,10 @@ bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
     host::quorvane_exports q{};
     if (!library.loaded() || !host::bind_exports(library, q).empty())
         return ::testing::AssertionFailure() << "cannot load and bind " << library.path() << ": " << library.error();
-    const host::fp_controls masked = host::default_fp_controls();
+    const host::fp_controls masked = host::default_fp_controls(), kept = host::as_kept(state);
     const auto changed = [&](const std::string& call, const host::fp_controls& after) {
         return ::testing::AssertionFailure() << call << " left " << host::describe(after) << " where the host had "
-                                             << host::describe(state);
+                                             << host::describe(kept);
     };
     values.clear();
     const bool skips_subnormals = host::traps_storing_subnormal_results(state) && !standard.empty();
@@ -42,7 +42,7 @@ bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
         const double v = f(c.direction, c.pitch, c.length);
         const host::fp_controls after = host::read_fp_controls();
         host::write_fp_controls(masked);
-        if (after != state) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
+        if (after != kept) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
         values.push_back(v);
     }
     for (const auto& c : cases.cameras) {
@@ -51,7 +51,7 @@ bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
         const double v = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
         const host::fp_controls after = host::read_fp_controls();
         host::write_fp_controls(masked);
-        if (after != state) return changed("quorvane_camera_set", after);
+        if (after != kept) return changed("quorvane_camera_set", after);
         values.insert(values.end(), {v, q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(),
                                      q.camera_to_y(), q.camera_to_z(), q.camera_up_x(), q.camera_up_y(),
                                      q.camera_up_z()});
@@ -121,6 +121,7 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
         {true, {0, 20, 0, 1.7e308, 0, 0, 1e308, 1}},
     };
     const host::fp_controls pascal_host = host::free_pascal_program(), standard = host::default_fp_controls();
+    const host::fp_controls kept = host::as_kept(pascal_host);
     for (const auto& call : calls) {
         const double* a = call.args;
         const auto make = [&] {
@@ -137,7 +138,7 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
         host::write_fp_controls(standard);
         EXPECT_TRUE(same_bits(v, expected)) << what;
         EXPECT_TRUE(same_record(camera(), expected_record)) << what;
-        EXPECT_TRUE(after == pascal_host) << what << " left " << host::describe(after) << ", not " << host::describe(pascal_host);
+        EXPECT_TRUE(after == kept) << what << " left " << host::describe(after) << ", not " << host::describe(kept);
     }
 }
 

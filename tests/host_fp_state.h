@@ -62,6 +62,16 @@ inline void write_fp_controls(const fp_controls& c) {
 #endif
 }
 
+// c as the machine keeps it when a host sets it: a processor that cannot trap on floating-point
+// exceptions, as qemu-user's 64-bit ARM, reads FPCR's trap enables back as 0.
+inline fp_controls as_kept(const fp_controls& c) {
+    const fp_controls before = read_fp_controls();
+    write_fp_controls(c);
+    const fp_controls kept = read_fp_controls();
+    write_fp_controls(before);
+    return kept;
+}
+
 // Round to nearest, no flushing, every exception masked, and the x87 at 53 bits: the state
 // Windows gives a thread and the one the library computes in.
 inline fp_controls default_fp_controls() {
