@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 // An angle of ordinary size is 0 or has a magnitude in [2^-64, 2^64); a length, distance,
@@ -36,22 +40,83 @@ namespace quorvane {
 // no operand is a denormal. The C library's cos and sin of finite arguments raise only inexact,
 // and of arguments of these sizes meet no subnormal themselves. (The bounds are far inside what
 // the steps allow, so that the cos and sin of every C runtime are well inside them too.)
-inline std::uint64_t magnitude_bits(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits << 1;  // the sign dropped: the exponent on top, then the fraction
+
+// The exponents that bound each kind of argument.
+constexpr int angle_low = -64, angle_high = 64, length_low = -512, length_high = 512;
+
+#if defined(__SSE2__)
+
+// Four arguments tested at once in 32-bit lanes, on the upper halves of their bit patterns (sign,
+// exponent and the fraction's top 20 bits): with the sign cleared, such a half is at least that
+// of 2^low and below that of 2^high exactly when the double's magnitude lies in [2^low, 2^high).
+// A double is 0 when both halves are, the sign aside. Angles in the first two lanes, lengths in
+// the last two.
+constexpr std::int32_t upper_half(int exponent) { return (1023 + exponent) << 20; }
+
+inline __m128i four_ordinary(__m128d first_two, __m128d last_two, __m128i below, __m128i above) {
+    const __m128 a = _mm_castpd_ps(first_two), b = _mm_castpd_ps(last_two);
+    const __m128i upper = _mm_and_si128(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))),
+                                        _mm_set1_epi32(0x7FFFFFFF));
+    const __m128i lower = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i within = _mm_and_si128(_mm_cmpgt_epi32(upper, below), _mm_cmpgt_epi32(above, upper));
+    const __m128i zero = _mm_cmpeq_epi32(_mm_or_si128(upper, lower), _mm_setzero_si128());
+    return _mm_or_si128(within, zero);
 }
 
-// Whether x is 0 or its magnitude lies in [2^low, 2^high).
+inline __m128i angles_then_lengths_below() {
+    return _mm_setr_epi32(upper_half(angle_low) - 1, upper_half(angle_low) - 1, upper_half(length_low) - 1,
+                          upper_half(length_low) - 1);
+}
+inline __m128i angles_then_lengths_above() {
+    return _mm_setr_epi32(upper_half(angle_high), upper_half(angle_high), upper_half(length_high),
+                          upper_half(length_high));
+}
+
+// Whether the arguments of a direction export are all of ordinary size.
+inline bool are_ordinary(double direction, double pitch, double length) {
+    const __m128i ok = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(direction), _mm_set_sd(pitch)), _mm_set1_pd(length),
+                                     angles_then_lengths_below(), angles_then_lengths_above());
+    return _mm_movemask_ps(_mm_castsi128_ps(ok)) == 0xF;
+}
+
+// Whether the arguments of a placement that it reads are all of ordinary size.
+inline bool are_ordinary(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                         double distance, double mode) {
+    const __m128i first = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(direction), _mm_set_sd(pitch)),
+                                        _mm_unpacklo_pd(_mm_set_sd(anchor_x), _mm_set_sd(anchor_y)),
+                                        angles_then_lengths_below(), angles_then_lengths_above());
+    const __m128i second = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(anchor_z), _mm_set_sd(distance)),
+                                         _mm_set1_pd(mode), _mm_set1_epi32(upper_half(length_low) - 1),
+                                         _mm_set1_epi32(upper_half(length_high)));
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(first, second))) == 0xF;
+}
+
+#else
+
+// One argument at a time elsewhere, on the whole bit pattern shifted left by one, which drops the
+// sign and leaves the exponent on top.
 template <int low, int high>
 inline bool is_zero_or_within(double x) {
     constexpr std::uint64_t lowest = std::uint64_t{1023 + low} << 53, span = std::uint64_t{high - low} << 53;
-    const std::uint64_t m = magnitude_bits(x);
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const std::uint64_t m = bits << 1;
     return (m - lowest < span) | (m == 0);
 }
+inline bool is_ordinary_angle(double x) { return is_zero_or_within<angle_low, angle_high>(x); }
+inline bool is_ordinary_length(double x) { return is_zero_or_within<length_low, length_high>(x); }
 
-inline bool is_ordinary_angle(double degrees) { return is_zero_or_within<-64, 64>(degrees); }
-inline bool is_ordinary_length(double x) { return is_zero_or_within<-512, 512>(x); }
+inline bool are_ordinary(double direction, double pitch, double length) {
+    return is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(length);
+}
+inline bool are_ordinary(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+                         double distance, double mode) {
+    return is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(anchor_x) &
+           is_ordinary_length(anchor_y) & is_ordinary_length(anchor_z) & is_ordinary_length(distance) &
+           is_ordinary_length(mode);
+}
+
+#endif
 
 }  // namespace quorvane
 

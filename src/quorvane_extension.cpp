@@ -18,8 +18,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 using quorvane::host_rounds_as_default;
 using quorvane::in_default_state;
-using quorvane::is_ordinary_angle;
-using quorvane::is_ordinary_length;
+using quorvane::are_ordinary;
 using quorvane::quorvane_camera;
 
 namespace {
@@ -27,8 +26,7 @@ namespace {
 // Whether a direction export can compute at once: the host rounds as the default state does and
 // every argument is of ordinary size. Otherwise it computes in the default state.
 inline bool computes_in_place(double direction, double pitch, double length) {
-    return host_rounds_as_default() & is_ordinary_angle(direction) & is_ordinary_angle(pitch) &
-           is_ordinary_length(length);
+    return host_rounds_as_default() & are_ordinary(direction, pitch, length);
 }
 
 }  // namespace
@@ -54,10 +52,7 @@ double quorvane_lengthdir_z(double direction, double pitch, double length) {
 // ignored_angle is never read, so its size does not matter.
 double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    const bool in_place = host_rounds_as_default() & is_ordinary_angle(direction) & is_ordinary_angle(pitch) &
-                          is_ordinary_length(anchor_x) & is_ordinary_length(anchor_y) &
-                          is_ordinary_length(anchor_z) & is_ordinary_length(distance) & is_ordinary_length(mode);
-    if (!in_place)
+    if (!(host_rounds_as_default() & are_ordinary(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)))
         return in_default_state<quorvane::place_camera>(direction, pitch, anchor_x, anchor_y, anchor_z, distance,
                                                         mode);
     return quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
