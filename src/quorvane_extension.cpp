@@ -26,7 +26,7 @@ namespace {
 // Whether a direction export can compute at once: the host rounds as the default state does and
 // every argument is of ordinary size. Otherwise it computes in the default state.
 inline bool computes_in_place(double direction, double pitch, double length) {
-    return host_rounds_as_default() & are_ordinary(direction, pitch, length);
+    return static_cast<int>(host_rounds_as_default()) & static_cast<int>(are_ordinary(direction, pitch, length));
 }
 
 }  // namespace
@@ -52,7 +52,9 @@ double quorvane_lengthdir_z(double direction, double pitch, double length) {
 // ignored_angle is never read, so its size does not matter.
 double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    if (!(host_rounds_as_default() & are_ordinary(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)))
+    const int in_place = static_cast<int>(host_rounds_as_default()) &
+                         static_cast<int>(are_ordinary(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode));
+    if (!in_place)
         return in_default_state<quorvane::place_camera>(direction, pitch, anchor_x, anchor_y, anchor_z, distance,
                                                         mode);
     return quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);

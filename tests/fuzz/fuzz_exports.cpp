@@ -2,10 +2,15 @@
 // input: the placement returns 1 and sets the up vector; modes 0 and 1 store the anchor bit for
 // bit and any other mode keeps both points; for finite arguments of ordinary size the eye and the
 // target lie |distance| apart; the pitch wrap lands in [0, 360] and is the exact remainder rule.
-// libFuzzer's -timeout turns a call that does not return promptly into a finding.
+// Each computing call is then made again in a host state drawn from the input (any rounding, flush
+// and denormal modes, any exception unmasked but inexact; on 32-bit x86 any x87 precision,
+// rounding and masks too), and must give the default state's bits, raise nothing (a trap ends the
+// run as a finding) and leave the drawn controls as they were. libFuzzer's -timeout turns a call
+// that does not return promptly into a finding.
 #include "quorvane_extension.h"
 
 #include "../../src/wrap_degrees.h"
+#include "../host_fp_state.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,6 +57,62 @@ double wrap_by_definition(double p) {
 // Ordinary size: 0, or a magnitude in [1e-6, 1e6], far from overflow and from the subnormals.
 bool ordinary(double x) { return x == 0 || (std::fabs(x) >= 1e-6 && std::fabs(x) <= 1e6); }
 
+// A host state from two bytes of input; 0 gives the default state.
+host::fp_controls drawn_state(std::uint16_t bits) {
+    host::fp_controls c = host::unmasking(host::default_fp_controls(), bits & 0x1F);
+#if defined(__aarch64__)
+    c.fpcr |= static_cast<std::uint64_t>(bits >> 5 & 0x3) << 22 | static_cast<std::uint64_t>(bits >> 7 & 0x3) << 24;  // rounding, FZ, DN
+#elif defined(__i386__) || defined(__x86_64__)
+    c.mxcsr |= static_cast<std::uint32_t>(bits >> 5 & 0x3) << 13 | (bits & 0x80 ? 0x8000u : 0u) | (bits & 0x100 ? 0x40u : 0u);
+#if defined(__i386__)
+    c.x87 = static_cast<std::uint16_t>((c.x87 & ~0x0F00) | (bits >> 9 & 0xF) << 8);
+#endif
+#endif
+    return c;
+}
+
+// f() in `state`; requires the controls given back as the machine kept them.
+template <typename F>
+double in_state(const host::fp_controls& state, F f, const double* args) {
+    const host::fp_controls kept = host::as_kept(state), standard = host::default_fp_controls();
+    host::write_fp_controls(state);
+    const double v = f();
+    const host::fp_controls after = host::read_fp_controls();
+    host::write_fp_controls(standard);
+    if (after != kept) std::fprintf(stderr, "host state %s came back as %s\n", host::describe(kept).c_str(), host::describe(after).c_str());
+    require(after == kept, "the host's controls come back as they were", args);
+    return v;
+}
+
+// Where a host in `state` cannot store a subnormal result at all, on 32-bit x86 with the x87's
+// underflow unmasked, a call whose result is subnormal is not made there.
+bool receivable(const host::fp_controls& state, double result) {
+    return !host::traps_storing_subnormal_results(state) || std::fpclassify(result) != FP_SUBNORMAL;
+}
+
+void check_in_host_state(const double* a, double mode, const host::fp_controls& state) {
+    const double args[8] = {a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode};
+    for (double direction : {a[0], a[2]}) {
+        const double expected[3] = {quorvane_lengthdir_x(direction, a[1], a[6]),
+                                    quorvane_lengthdir_y(direction, a[1], a[6]),
+                                    quorvane_lengthdir_z(direction, a[1], a[6])};
+        decltype(&quorvane_lengthdir_x) const exports[3] = {quorvane_lengthdir_x, quorvane_lengthdir_y,
+                                                            quorvane_lengthdir_z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!receivable(state, expected[axis])) continue;
+            const double v = in_state(state, [&] { return exports[axis](direction, a[1], a[6]); }, args);
+            require(same_bits(v, expected[axis]), "a direction export gives the default state's bits in any host state", args);
+        }
+    }
+    quorvane_camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode);
+    const camera_points expected = read_points();
+    const double v = in_state(state, [&] { return quorvane_camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode); }, args);
+    const camera_points after = read_points();
+    require(same_bits(v, 1), "quorvane_camera_set returns 1 in any host state", args);
+    for (int i = 0; i < 6; ++i)
+        require(same_bits(after.v[i], expected.v[i]), "a placement stores the default state's bits in any host state", args);
+}
+
 void check_placement(const double* a, double mode) {
     const double args[8] = {a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode};
     const camera_points before = read_points();
@@ -80,12 +141,14 @@ void check_placement(const double* a, double mode) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Each record: one selector byte and eight doubles (direction, pitch, ignored_angle, x, y, z,
-    // distance, mode). The selector makes modes 0 and 1 common; otherwise the mode's bits are used.
-    constexpr std::size_t record = 1 + 8 * sizeof(double);
+    // Each record: one selector byte, two bytes of host state (little-endian; see drawn_state) and
+    // eight doubles (direction, pitch, ignored_angle, x, y, z, distance, mode). The selector makes
+    // modes 0 and 1 common; otherwise the mode's bits are used.
+    constexpr std::size_t record = 3 + 8 * sizeof(double);
     for (; size >= record; data += record, size -= record) {
         double a[8];
-        std::memcpy(a, data + 1, sizeof a);
+        std::memcpy(a, data + 3, sizeof a);
+        const host::fp_controls state = drawn_state(static_cast<std::uint16_t>(data[1] | data[2] << 8));
         const int selector = data[0] % 4;
         const double mode = selector == 0 ? 0.0 : selector == 1 ? 1.0 : selector == 2 ? -0.0 : a[7];
 
@@ -102,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)quorvane_lengthdir_y(direction, a[1], a[6]);
         }
         check_placement(a, mode);
+        check_in_host_state(a, mode, state);
     }
     return 0;
 }
