@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     std::printf("%d rounds of %d x %zu calls; medians\n\n", rounds, passes, batch);
     std::printf("%-55s %9s %9s %7s   %s\n", "ratio", "ns/call", "floor ns", "ratio", "middle half of the rounds");
     for (const comparison& c : comparisons)
-        std::printf("%-55s %9.2f %9.2f %7.3f   %.3f to %.3f\n", c.what, median(c.of_times), median(c.to_times),
+        std::printf("%-55s %9.2f %9.2f %7.2f   %.2f to %.2f\n", c.what, median(c.of_times), median(c.to_times),
                     median(c.ratios), quantile(c.ratios, 0.25), quantile(c.ratios, 0.75));
     return 0;
 }

@@ -12,8 +12,9 @@
  *   - Nothing is validated and nothing is reported: NaN and infinities flow through the
  *     arithmetic, and every call returns a double.
  *   - Results do not depend on the caller's floating-point control settings (x87 precision,
- *     rounding mode, flush-to-zero): each function computes in round to nearest, in double
- *     precision, and leaves the caller's settings as they were.
+ *     rounding mode, flush-to-zero, exception masks): each function computes in round to nearest,
+ *     in double precision, raises no exception but inexact whatever the caller has unmasked, and
+ *     leaves the caller's settings as they were.
  *   - The camera is one record, used from one thread at a time. It holds nine zeros until the
  *     first placement. The direction functions keep no state and may be called from any thread.
  */
