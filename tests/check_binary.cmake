@@ -3,8 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
 # libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR; on Windows the C runtime
 # msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its entry point returns TRUE at
-# once, so no runtime startup runs at load; no debug sections; 16 KiB at most) and carry its icon and
-# a version resource whose file and product versions are VERSION.
+# once, so no runtime startup runs at load; no debug sections; 16 KiB at most), be marked
+# DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource
+# whose file and product versions are VERSION.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         -P check_binary.cmake
 set(expected
@@ -59,6 +60,20 @@ if(WINDOWS)
     if(size GREATER 16384)
         message(FATAL_ERROR "${LIBRARY} is ${size} bytes, more than 16 KiB")
     endif()
+
+    # Loaded anywhere, with data not executable; a 32-bit DLL, which registers no exception
+    # handler and has no SafeSEH table, also says so (NO_SEH), as tools that check images expect.
+    string(REGEX MATCH "DllCharacteristics[ \t]+[0-9a-fA-F]+\n(([ \t]+[A-Z_]+\n)*)" _ "${dump}")
+    set(characteristics "${CMAKE_MATCH_1}")
+    set(required DYNAMIC_BASE NX_COMPAT)
+    if(dump MATCHES "Magic[ \t]+010b")
+        list(APPEND required NO_SEH)
+    endif()
+    foreach(flag IN LISTS required)
+        if(NOT characteristics MATCHES "[ \t]${flag}\n")
+            message(FATAL_ERROR "${LIBRARY} is not marked ${flag}:\n${characteristics}")
+        endif()
+    endforeach()
 
     # Resource types 0x0e (group icon) and 0x10 (version) in the resource directory's type table.
     foreach(type 00000e 000010)
@@ -128,5 +143,5 @@ endforeach()
 message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}")
 if(WINDOWS)
     message(STATUS "${LIBRARY}: ${size} bytes, imports only ${functions}, entry point returns TRUE, no debug sections")
-    message(STATUS "${LIBRARY}: an icon and version ${VERSION}")
+    message(STATUS "${LIBRARY}: an icon and version ${VERSION}; marked ${required}")
 endif()
