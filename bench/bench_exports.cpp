@@ -103,7 +103,7 @@ using timed = std::function<double()>;
 struct comparison {
     const char* what;
     timed of, to;
-    std::vector<double> ratios, of_times, to_times;
+    std::vector<double> ratios = {}, of_times = {}, to_times = {};
 };
 
 double median(std::vector<double> v) {
@@ -144,6 +144,11 @@ int main(int argc, char** argv) {
         };
     };
     const timed camera_set = placement(&inputs::pitch);
+    const auto direction = [](host::direction_export f) -> timed {
+        return [f] {
+            return time_per_call([f](const inputs& in, std::size_t i) { return f(in.direction[i], in.pitch[i], in.length[i]); });
+        };
+    };
     std::vector<comparison> comparisons = {
         {"quorvane_camera_set / two sincos", camera_set,
          [] {
@@ -154,34 +159,19 @@ int main(int argc, char** argv) {
                  return s1 + c1 + s2 + c2;
              });
          }},
-        {"quorvane_lengthdir_x / two cos",
-         [&] {
-             return time_per_call([&](const inputs& in, std::size_t i) {
-                 return q.lengthdir_x(in.direction[i], in.pitch[i], in.length[i]);
-             });
-         },
+        {"quorvane_lengthdir_x / two cos", direction(q.lengthdir_x),
          [] {
              return time_per_call([](const inputs& in, std::size_t i) {
                  return std::cos(in.pitch_radians[i]) + std::cos(in.direction_radians[i]);
              });
          }},
-        {"quorvane_lengthdir_y / cos and sin",
-         [&] {
-             return time_per_call([&](const inputs& in, std::size_t i) {
-                 return q.lengthdir_y(in.direction[i], in.pitch[i], in.length[i]);
-             });
-         },
+        {"quorvane_lengthdir_y / cos and sin", direction(q.lengthdir_y),
          [] {
              return time_per_call([](const inputs& in, std::size_t i) {
                  return std::cos(in.pitch_radians[i]) + std::sin(in.direction_radians[i]);
              });
          }},
-        {"quorvane_lengthdir_z / one sin",
-         [&] {
-             return time_per_call([&](const inputs& in, std::size_t i) {
-                 return q.lengthdir_z(in.direction[i], in.pitch[i], in.length[i]);
-             });
-         },
+        {"quorvane_lengthdir_z / one sin", direction(q.lengthdir_z),
          [] { return time_per_call([](const inputs& in, std::size_t i) { return std::sin(in.pitch_radians[i]); }); }},
         {"placement, pitch near the largest doubles / ordinary", placement(&inputs::huge_pitch), camera_set},
 #if defined(__x86_64__)
