@@ -113,16 +113,18 @@ struct quorvane_exports {
 };
 
 namespace detail {
-template <typename F>
-void bind_one(const shared_library& library, const char* name, F& f, std::string& missing) {
+template <typename Library, typename F>
+void bind_one(const Library& library, const char* name, F& f, std::string& missing) {
     f = reinterpret_cast<F>(library.symbol(name));
     if (!f && missing.empty()) missing = name;
 }
 }  // namespace detail
 
-// Binds all thirteen exports of library into exports. Returns the name of the first export that
-// the library lacks, or an empty string when every one is bound.
-inline std::string bind_exports(const shared_library& library, quorvane_exports& exports) {
+// Binds all thirteen exports of library (a shared_library, or anything else that finds an export
+// by name through symbol()) into exports. Returns the name of the first export that the library
+// lacks, or an empty string when every one is bound.
+template <typename Library>
+std::string bind_exports(const Library& library, quorvane_exports& exports) {
     std::string missing;
     quorvane_exports& e = exports;
     detail::bind_one(library, "quorvane_lengthdir_x", e.lengthdir_x, missing);

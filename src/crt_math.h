@@ -22,11 +22,11 @@ inline double crt_sin(double x) { return msvcrt_sin(x); }
 
 #else
 
-#include <cmath>
+#include <math.h>
 
 namespace quorvane {
-inline double crt_cos(double x) { return std::cos(x); }
-inline double crt_sin(double x) { return std::sin(x); }
+inline double crt_cos(double x) { return ::cos(x); }
+inline double crt_sin(double x) { return ::sin(x); }
 }  // namespace quorvane
 
 #endif

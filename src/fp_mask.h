@@ -5,7 +5,7 @@
 #ifndef QUORVANE_FP_MASK_H
 #define QUORVANE_FP_MASK_H
 
-#include <cstdint>
+#include <stdint.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,7 +29,7 @@ inline double masked(fp_mask m, double value) { return _mm_cvtsd_f64(_mm_and_pd(
 
 // The compiler's vector extension elsewhere, of which only the first lane is used.
 using double_lanes = double __attribute__((vector_size(16)));
-using mask_lanes = std::int64_t __attribute__((vector_size(16)));
+using mask_lanes = int64_t __attribute__((vector_size(16)));
 struct fp_mask {
     mask_lanes bits;
 };

@@ -14,7 +14,7 @@
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
 
-#include <cstdint>
+#include <stdint.h>
 
 #if defined(__i386__) || defined(__x86_64__)
 #include <emmintrin.h>
@@ -27,16 +27,16 @@ namespace quorvane {
 // MXCSR: status flags (bits 0-5), denormals-are-zero (6), exception masks (7-12), rounding (13-14)
 // and flush-to-zero (15). The default is every exception masked and nothing else set.
 struct fp_controls {
-    std::uint32_t mxcsr;
+    uint32_t mxcsr;
 #if defined(__i386__)
     // The x87 control word, which the C runtime's cos and sin compute under on 32 bits: exception
     // masks (bits 0-5), precision (8-9; 10 is 53 bits) and rounding (10-11).
-    std::uint16_t x87;
+    uint16_t x87;
 #endif
 };
 
-constexpr std::uint32_t mxcsr_flags = 0x003F, mxcsr_default = 0x1F80;
-constexpr std::uint16_t x87_controls = 0x0F3F, x87_default = 0x023F, x87_precision_and_rounding = 0x0F00,
+constexpr uint32_t mxcsr_flags = 0x003F, mxcsr_default = 0x1F80;
+constexpr uint16_t x87_controls = 0x0F3F, x87_default = 0x023F, x87_precision_and_rounding = 0x0F00,
                         x87_double_to_nearest = 0x0200;
 
 // Whether the host rounds as the default state does, found without reading MXCSR: on some
@@ -50,7 +50,7 @@ inline bool host_rounds_as_default() {
     const __m128d off = _mm_cmpneq_pd(_mm_add_pd(ones, terms), _mm_set_pd(1 + 0x1p-52, 1));
     const bool sse = _mm_movemask_pd(off) == 0;
 #if defined(__i386__)
-    std::uint16_t x87;
+    uint16_t x87;
     __asm__ __volatile__("fnstcw %0" : "=m"(x87));
     return sse & ((x87 & x87_precision_and_rounding) == x87_double_to_nearest);
 #else
@@ -70,7 +70,7 @@ inline fp_controls read_fp_controls() {
 inline fp_controls as_default(fp_controls c) {
     c.mxcsr = (c.mxcsr & mxcsr_flags) | mxcsr_default;
 #if defined(__i386__)
-    c.x87 = static_cast<std::uint16_t>((c.x87 & ~x87_controls) | x87_default);
+    c.x87 = static_cast<uint16_t>((c.x87 & ~x87_controls) | x87_default);
 #endif
     return c;
 }
@@ -78,7 +78,7 @@ inline fp_controls as_default(fp_controls c) {
 // Sets MXCSR to c's, keeping the status flags that are raised now. (SSE traps only as an
 // operation raises, never later for a flag already raised.)
 inline void write_mxcsr(fp_controls c) {
-    std::uint32_t now;
+    uint32_t now;
     __asm__ __volatile__("stmxcsr %0" : "=m"(now));
     c.mxcsr = (c.mxcsr & ~mxcsr_flags) | (now & mxcsr_flags);
     __asm__ __volatile__("ldmxcsr %0" : : "m"(c.mxcsr) : "memory");
@@ -88,8 +88,8 @@ inline void write_mxcsr(fp_controls c) {
 
 // The x87 environment as fnstenv stores it in 32-bit protected mode.
 struct x87_environment {
-    std::uint16_t control, unused_1, status, unused_2, tag, unused_3;
-    std::uint32_t pointers[4];
+    uint16_t control, unused_1, status, unused_2, tag, unused_3;
+    uint32_t pointers[4];
 };
 
 inline void write_fp_controls(fp_controls c) {
@@ -108,7 +108,7 @@ inline void write_fp_controls(fp_controls c) {
     x87_environment environment;
     __asm__ __volatile__("fldl %2\n\tfnstenv %1" : "=t"(loaded), "=m"(environment) : "m"(result));
     const unsigned unmasked = ~unsigned{host.x87} & 0x3F;
-    environment.status = static_cast<std::uint16_t>(environment.status & ~(unmasked | 0x8080));
+    environment.status = static_cast<uint16_t>(environment.status & ~(unmasked | 0x8080));
     environment.control = host.x87;
     __asm__ __volatile__("fldenv %1" : "+t"(loaded) : "m"(environment) : "memory");
     return loaded;
@@ -130,10 +130,10 @@ inline double given_back(fp_controls host, double result) {
 // (25) and, where the processor has them, the alternate handling bits (0-2). The default has none
 // set. The status flags live apart, in FPSR, and accumulate; ARM raises no trap for them later.
 struct fp_controls {
-    std::uint64_t fpcr;
+    uint64_t fpcr;
 };
 
-constexpr std::uint64_t fpcr_controls = 0x3C09F07, fpcr_rounding = 0xC00000;
+constexpr uint64_t fpcr_controls = 0x3C09F07, fpcr_rounding = 0xC00000;
 
 inline fp_controls read_fp_controls() {
     fp_controls c;

@@ -5,8 +5,8 @@
 #ifndef QUORVANE_ORDINARY_SIZE_H
 #define QUORVANE_ORDINARY_SIZE_H
 
-#include <cstdint>
-#include <cstring>
+#include <stdint.h>
+#include <string.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,7 +51,7 @@ constexpr int angle_low = -64, angle_high = 64, length_low = -512, length_high =
 // of 2^low and below that of 2^high exactly when the double's magnitude lies in [2^low, 2^high).
 // A double is 0 when both halves are, the sign aside. Angles in the first two lanes, lengths in
 // the last two.
-constexpr std::int32_t upper_half(int exponent) { return (1023 + exponent) << 20; }
+constexpr int32_t upper_half(int exponent) { return (1023 + exponent) << 20; }
 
 inline __m128i four_ordinary(__m128d first_two, __m128d last_two, __m128i below, __m128i above) {
     const __m128 a = _mm_castpd_ps(first_two), b = _mm_castpd_ps(last_two);
@@ -96,24 +96,24 @@ inline bool are_ordinary(double direction, double pitch, double anchor_x, double
 // One argument at a time elsewhere, on the whole bit pattern shifted left by one, which drops the
 // sign and leaves the exponent on top.
 template <int low, int high>
-inline bool is_zero_or_within(double x) {
-    constexpr std::uint64_t lowest = std::uint64_t{1023 + low} << 53, span = std::uint64_t{high - low} << 53;
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    const std::uint64_t m = bits << 1;
-    return (m - lowest < span) | (m == 0);
+inline unsigned is_zero_or_within(double x) {
+    constexpr uint64_t lowest = uint64_t{1023 + low} << 53, span = uint64_t{high - low} << 53;
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    const uint64_t m = bits << 1;
+    return static_cast<unsigned>(m - lowest < span) | static_cast<unsigned>(m == 0);
 }
-inline bool is_ordinary_angle(double x) { return is_zero_or_within<angle_low, angle_high>(x); }
-inline bool is_ordinary_length(double x) { return is_zero_or_within<length_low, length_high>(x); }
+inline unsigned is_ordinary_angle(double x) { return is_zero_or_within<angle_low, angle_high>(x); }
+inline unsigned is_ordinary_length(double x) { return is_zero_or_within<length_low, length_high>(x); }
 
 inline bool are_ordinary(double direction, double pitch, double length) {
-    return is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(length);
+    return (is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(length)) != 0;
 }
 inline bool are_ordinary(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
                          double distance, double mode) {
-    return is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(anchor_x) &
-           is_ordinary_length(anchor_y) & is_ordinary_length(anchor_z) & is_ordinary_length(distance) &
-           is_ordinary_length(mode);
+    return (is_ordinary_angle(direction) & is_ordinary_angle(pitch) & is_ordinary_length(anchor_x) &
+            is_ordinary_length(anchor_y) & is_ordinary_length(anchor_z) & is_ordinary_length(distance) &
+            is_ordinary_length(mode)) != 0;
 }
 
 #endif

@@ -3,9 +3,9 @@
 #ifndef QUORVANE_WRAP_DEGREES_H
 #define QUORVANE_WRAP_DEGREES_H
 
-#include <cmath>
-#include <cstdint>
-#include <cstring>
+#include <math.h>
+#include <stdint.h>
+#include <string.h>
 
 #include "fp_mask.h"
 
@@ -15,27 +15,27 @@ namespace quorvane {
 // 2^e mod 360 = 8 * (2^(e-3) mod 45) and 2 has order 12 modulo 45. (At namespace scope, with
 // internal linkage: a static inside an inline function could become a unique symbol, and a
 // library holding one is never unloaded.)
-constexpr std::uint32_t pow2_mod_360_cycle[12] = {8, 16, 32, 64, 128, 256, 152, 304, 248, 136, 272, 184};
+constexpr uint32_t pow2_mod_360_cycle[12] = {8, 16, 32, 64, 128, 256, 152, 304, 248, 136, 272, 184};
 
 // 2^e mod 360 for e >= 1.
-inline std::uint32_t pow2_mod_360(int e) {
-    return e < 3 ? std::uint32_t{1} << e : pow2_mod_360_cycle[(e - 3) % 12];
+inline uint32_t pow2_mod_360(int e) {
+    return e < 3 ? uint32_t{1} << e : pow2_mod_360_cycle[(e - 3) % 12];
 }
 
 // The exact remainder of x >= 2^53 by 360, in [0, 360): x is the integer m * 2^e with m below 2^53
 // and e >= 1, and the remainder of the product is taken in integers.
 inline double large_turn_remainder(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1075;
-    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     return static_cast<double>(m % 360 * pow2_mod_360(e) % 360);
 }
 
 // The wrap of a pitch of 2^53 or more in magnitude, or NaN, or an infinity; see wrap_degrees.
 inline double wrap_large_degrees(double degrees) {
-    if (!std::isfinite(degrees)) return degrees - degrees;
-    const double r = large_turn_remainder(std::fabs(degrees));
+    if (!isfinite(degrees)) return degrees - degrees;
+    const double r = large_turn_remainder(fabs(degrees));
     if (degrees > 0) return r == 0 ? 360 : r;
     return r == 0 ? 0 : 360 - r;
 }
@@ -47,7 +47,7 @@ inline double wrap_large_degrees(double degrees) {
 // of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
 // The cost does not depend on the size of the pitch.
 inline double wrap_degrees(double degrees) {
-    if (!(std::fabs(degrees) < 0x1p53)) return wrap_large_degrees(degrees);
+    if (!(fabs(degrees) < 0x1p53)) return wrap_large_degrees(degrees);
     // k is degrees / 360 rounded to an integer: the quotient is within a unit in its last place and
     // below 2^45 in magnitude, and adding and taking away 1.5 * 2^52 rounds it to an integer. k * 360
     // is 8 times an integer below 2^51 in magnitude, so exact. r, congruent to the pitch, is then

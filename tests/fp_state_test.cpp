@@ -21,7 +21,7 @@ bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
 // result in the default state, `standard`, is subnormal are not made, and give that value.
 ::testing::AssertionResult values_in_state(const reference::cases& cases, const host::fp_controls& state,
                                            std::vector<double>& values, const std::vector<double>& standard = {}) {
-    const host::shared_library library(host::beside_executable(host::library_file_name));
+    const loaded_library library(library_path());
     host::quorvane_exports q{};
     if (!library.loaded() || !host::bind_exports(library, q).empty())
         return ::testing::AssertionFailure() << "cannot load and bind " << library.path() << ": " << library.error();

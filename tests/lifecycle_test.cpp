@@ -11,9 +11,9 @@ namespace {
 // loader keeps (as it keeps any library with unique C++ symbols) would hand back the camera of
 // the load before. Under the leak checker this also shows that a load leaves nothing behind.
 TEST(Lifecycle, EveryFreshLoadStartsFromNineZeros) {
-    const std::string path = host::beside_executable(host::library_file_name);
+    const std::string path = library_path();
     for (int load = 0; load < 1000; ++load) {
-        const host::shared_library library(path);
+        const loaded_library library(path);
         ASSERT_TRUE(library.loaded()) << path << ": " << library.error();
         host::quorvane_exports q{};
         ASSERT_EQ(host::bind_exports(library, q), "");

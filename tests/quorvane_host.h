@@ -5,6 +5,9 @@
 #define QUORVANE_TESTS_HOST_H
 
 #include "host_library.h"
+#if defined(QUORVANE_HOST_MACHO)
+#include "macho_library.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,17 @@
 #include <string>
 
 namespace quorvane_test {
+
+// The library under test, loaded by the platform's loader, or, for a macOS build tested on Linux,
+// by the tests' own Mach-O loader.
+#if defined(QUORVANE_HOST_MACHO)
+using loaded_library = macho::library;
+inline constexpr const char* library_file_name = "libquorvane_extension.dylib";
+#else
+using loaded_library = host::shared_library;
+inline constexpr const char* library_file_name = host::library_file_name;
+#endif
+inline std::string library_path() { return host::beside_executable(library_file_name); }
 
 inline std::uint64_t bits_of(double x) {
     std::uint64_t b;
@@ -69,7 +83,7 @@ inline constexpr const char* camera_field_names[9] = {"from_x", "from_y", "from_
 class Host : public ::testing::Test {
 protected:
     void SetUp() override {
-        library_ = std::make_unique<host::shared_library>(host::beside_executable(host::library_file_name));
+        library_ = std::make_unique<loaded_library>(library_path());
         ASSERT_TRUE(library_->loaded()) << "cannot load " << library_->path() << ": " << library_->error();
         ASSERT_EQ(host::bind_exports(*library_, q), "") << "missing export in " << library_->path();
     }
@@ -90,7 +104,7 @@ protected:
     host::quorvane_exports q{};
 
 private:
-    std::unique_ptr<host::shared_library> library_;
+    std::unique_ptr<loaded_library> library_;
 };
 
 // Every field of two records bit for bit.
