@@ -1,5 +1,5 @@
 # Installation and release archives: the library, its header, a CMake package, a pkg-config file,
-# the README and the license. `cpack` makes a .zip of them on Windows and a .tar.gz on Linux.
+# the README and the license. `cpack` makes a .zip of them on Windows and a .tar.gz elsewhere.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -40,6 +40,9 @@ if(WIN32)
     else()
         set(platform windows-x64)
     endif()
+elseif(APPLE)
+    set(CPACK_GENERATOR TGZ)
+    set(platform macos-universal)
 else()
     set(CPACK_GENERATOR TGZ)
     set(platform linux-${CMAKE_SYSTEM_PROCESSOR})
