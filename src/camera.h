@@ -18,7 +18,7 @@ extern camera_record quorvane_camera;
 // Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
 // The up vector becomes (0, 0, 1) in every mode. Returns 1, what the placement reports.
 double place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
-                  double distance, double mode);
+                    double distance, double mode);
 
 }  // namespace quorvane
 

@@ -38,9 +38,9 @@ struct spatial_vector {
 };
 
 // All three spatial components at once, each bit for bit what spatial_x, spatial_y and spatial_z
-// give: the same roundings of the same operands, with the sine
-// and cosine of each angle computed once. The direction's come first, as they do not wait for the
-// pitch, which the camera wraps before use.
+// give: the same roundings of the same operands, with the sine and cosine of each angle computed
+// once. The direction's come first, as they do not wait for the pitch, which the camera wraps
+// before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {
     const double cos_direction = crt_cos(degtorad(direction));
     const double sin_direction = crt_sin(degtorad(direction));

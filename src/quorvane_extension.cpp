@@ -23,10 +23,12 @@ using quorvane::quorvane_camera;
 
 namespace {
 
-// Whether a direction export can compute at once: the host rounds as the default state does and
-// every argument is of ordinary size. Otherwise it computes in the default state.
-inline bool computes_in_place(double direction, double pitch, double length) {
-    return static_cast<int>(host_rounds_as_default()) & static_cast<int>(are_ordinary(direction, pitch, length));
+// Whether an export can compute at once: the host rounds as the default state does and every
+// argument it reads is of ordinary size. Otherwise it computes in the default state. (Both tests
+// are made, and combined without a branch between them.)
+template <typename... Arguments>
+inline bool computes_in_place(Arguments... arguments) {
+    return static_cast<int>(host_rounds_as_default()) & static_cast<int>(are_ordinary(arguments...));
 }
 
 }  // namespace
@@ -52,9 +54,7 @@ double quorvane_lengthdir_z(double direction, double pitch, double length) {
 // ignored_angle is never read, so its size does not matter.
 double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    const int in_place = static_cast<int>(host_rounds_as_default()) &
-                         static_cast<int>(are_ordinary(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode));
-    if (!in_place)
+    if (!computes_in_place(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
         return in_default_state<quorvane::place_camera>(direction, pitch, anchor_x, anchor_y, anchor_z, distance,
                                                         mode);
     return quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
