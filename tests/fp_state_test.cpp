@@ -11,46 +11,39 @@
 namespace quorvane_test {
 namespace {
 
-bool is_subnormal(double x) { return std::fpclassify(x) == FP_SUBNORMAL; }
-
 // Every value the reference cases produce on a freshly loaded library, with each call made in
 // `state`: the direction results, then the result and the nine fields of each placement. Stops at
 // the first call after which the host's controls differ from `state`, and says which. A call that
-// raises an exception the state unmasks ends the test program. Where a host in `state` cannot
-// store a subnormal result at all (see traps_storing_subnormal_results), the direction calls whose
-// result in the default state, `standard`, is subnormal are not made, and give that value.
+// raises an exception the state unmasks ends the test program. The direction calls whose result
+// in the default state, `standard`, a host in `state` cannot receive at all (see can_receive) are
+// not made, and give that value.
 ::testing::AssertionResult values_in_state(const reference::cases& cases, const host::fp_controls& state,
                                            std::vector<double>& values, const std::vector<double>& standard = {}) {
     const loaded_library library(library_path());
     host::quorvane_exports q{};
     if (!library.loaded() || !host::bind_exports(library, q).empty())
         return ::testing::AssertionFailure() << "cannot load and bind " << library.path() << ": " << library.error();
-    const host::fp_controls masked = host::default_fp_controls(), kept = host::as_kept(state);
+    const host::fp_controls kept = host::as_kept(state);
     const auto changed = [&](const std::string& call, const host::fp_controls& after) {
         return ::testing::AssertionFailure() << call << " left " << host::describe(after) << " where the host had "
                                              << host::describe(kept);
     };
     values.clear();
-    const bool skips_subnormals = host::traps_storing_subnormal_results(state) && !standard.empty();
+    host::fp_controls after;
     for (const auto& c : cases.directions) {
         const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
-        if (skips_subnormals && is_subnormal(standard[values.size()])) {
+        if (!standard.empty() && !host::can_receive(state, standard[values.size()])) {
             values.push_back(standard[values.size()]);
             continue;
         }
-        host::write_fp_controls(state);
-        const double v = f(c.direction, c.pitch, c.length);
-        const host::fp_controls after = host::read_fp_controls();
-        host::write_fp_controls(masked);
+        const double v = host::call_in_state(state, [&] { return f(c.direction, c.pitch, c.length); }, after);
         if (after != kept) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
         values.push_back(v);
     }
     for (const auto& c : cases.cameras) {
         const double* a = c.args;
-        host::write_fp_controls(state);
-        const double v = q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-        const host::fp_controls after = host::read_fp_controls();
-        host::write_fp_controls(masked);
+        const double v =
+            host::call_in_state(state, [&] { return q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }, after);
         if (after != kept) return changed("quorvane_camera_set", after);
         values.insert(values.end(), {v, q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(),
                                      q.camera_to_y(), q.camera_to_z(), q.camera_up_x(), q.camera_up_y(),
@@ -120,8 +113,7 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
         {true, {0, nan, 0, 0, 0, 0, 10, 1}},
         {true, {0, 20, 0, 1.7e308, 0, 0, 1e308, 1}},
     };
-    const host::fp_controls pascal_host = host::free_pascal_program(), standard = host::default_fp_controls();
-    const host::fp_controls kept = host::as_kept(pascal_host);
+    const host::fp_controls pascal_host = host::free_pascal_program(), kept = host::as_kept(pascal_host);
     for (const auto& call : calls) {
         const double* a = call.args;
         const auto make = [&] {
@@ -132,10 +124,8 @@ TEST_F(FreePascalHost, CallsThatRaiseInTheDefaultStateReturnItsBits) {
                                  describe(a[0]) + ", " + describe(a[1]) + ", ...)";
         const double expected = make();
         const camera_values expected_record = camera();
-        host::write_fp_controls(pascal_host);
-        const double v = make();
-        const host::fp_controls after = host::read_fp_controls();
-        host::write_fp_controls(standard);
+        host::fp_controls after;
+        const double v = host::call_in_state(pascal_host, make, after);
         EXPECT_TRUE(same_bits(v, expected)) << what;
         EXPECT_TRUE(same_record(camera(), expected_record)) << what;
         EXPECT_TRUE(after == kept) << what << " left " << host::describe(after) << ", not " << host::describe(kept);

@@ -5,6 +5,7 @@
 #define QUORVANE_TESTS_HOST_FP_STATE_H
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -130,17 +131,28 @@ inline fp_controls free_pascal_program() {
 #endif
 }
 
-// Whether a host in state c traps on storing a subnormal double that a function returns. On 32
-// bits the result comes back on the x87 stack, and with the x87's underflow unmasked its store to
-// memory as a double traps, in the host's own code, whenever the value is that small: no library
-// can return such a value to such a host.
-inline bool traps_storing_subnormal_results(const fp_controls& c) {
+// Whether a host in state c can receive result from a function at all. On 32 bits the result
+// comes back on the x87 stack, and with the x87's underflow unmasked its store to memory as a
+// double traps, in the host's own code, whenever the value is subnormal: no library can return
+// such a value to such a host.
+inline bool can_receive(const fp_controls& c, double result) {
 #if defined(__i386__)
-    return (c.x87 & underflow) == 0;
+    return (c.x87 & underflow) != 0 || std::fpclassify(result) != FP_SUBNORMAL;
 #else
-    (void)c;
-    return false;
+    (void)c, (void)result;
+    return true;
 #endif
+}
+
+// f(), called as a host in state c calls it; after holds the controls the call left. Returns in
+// the default state.
+template <typename F>
+double call_in_state(const fp_controls& c, F f, fp_controls& after) {
+    write_fp_controls(c);
+    const double v = f();
+    after = read_fp_controls();
+    write_fp_controls(default_fp_controls());
+    return v;
 }
 
 struct fp_state {

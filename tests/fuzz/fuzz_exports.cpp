@@ -74,20 +74,12 @@ host::fp_controls drawn_state(std::uint16_t bits) {
 // f() in `state`; requires the controls given back as the machine kept them.
 template <typename F>
 double in_state(const host::fp_controls& state, F f, const double* args) {
-    const host::fp_controls kept = host::as_kept(state), standard = host::default_fp_controls();
-    host::write_fp_controls(state);
-    const double v = f();
-    const host::fp_controls after = host::read_fp_controls();
-    host::write_fp_controls(standard);
+    const host::fp_controls kept = host::as_kept(state);
+    host::fp_controls after;
+    const double v = host::call_in_state(state, f, after);
     if (after != kept) std::fprintf(stderr, "host state %s came back as %s\n", host::describe(kept).c_str(), host::describe(after).c_str());
     require(after == kept, "the host's controls come back as they were", args);
     return v;
-}
-
-// Where a host in `state` cannot store a subnormal result at all, on 32-bit x86 with the x87's
-// underflow unmasked, a call whose result is subnormal is not made there.
-bool receivable(const host::fp_controls& state, double result) {
-    return !host::traps_storing_subnormal_results(state) || std::fpclassify(result) != FP_SUBNORMAL;
 }
 
 void check_in_host_state(const double* a, double mode, const host::fp_controls& state) {
@@ -99,7 +91,7 @@ void check_in_host_state(const double* a, double mode, const host::fp_controls& 
         decltype(&quorvane_lengthdir_x) const exports[3] = {quorvane_lengthdir_x, quorvane_lengthdir_y,
                                                             quorvane_lengthdir_z};
         for (int axis = 0; axis < 3; ++axis) {
-            if (!receivable(state, expected[axis])) continue;
+            if (!host::can_receive(state, expected[axis])) continue;  // (the host itself would trap)
             const double v = in_state(state, [&] { return exports[axis](direction, a[1], a[6]); }, args);
             require(same_bits(v, expected[axis]), "a direction export gives the default state's bits in any host state", args);
         }
