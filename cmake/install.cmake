@@ -1,5 +1,6 @@
 # Installation and release archives: the library, its header, a CMake package, a pkg-config file,
-# the README and the license. `cpack` makes a .zip of them on Windows and a .tar.gz elsewhere.
+# the README and the license. `cpack` makes of them the archive (CPACK_GENERATOR) that the platform
+# file chose, named after QUORVANE_ARCHIVE_PLATFORM.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -33,23 +34,9 @@ install(FILES ${PROJECT_BINARY_DIR}/quorvane_extension.pc DESTINATION ${CMAKE_IN
 
 install(FILES README.md LICENSE DESTINATION .)
 
-if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-        set(platform windows-x86)
-    else()
-        set(platform windows-x64)
-    endif()
-elseif(APPLE)
-    set(CPACK_GENERATOR TGZ)
-    set(platform macos-universal)
-else()
-    set(CPACK_GENERATOR TGZ)
-    set(platform linux-${CMAKE_SYSTEM_PROCESSOR})
-endif()
 set(CPACK_PACKAGE_NAME quorvane_extension)
 set(CPACK_PACKAGE_VENDOR quorvane_extension)
-set(QUORVANE_ARCHIVE_NAME quorvane_extension-${PROJECT_VERSION}-${platform})
+set(QUORVANE_ARCHIVE_NAME quorvane_extension-${PROJECT_VERSION}-${QUORVANE_ARCHIVE_PLATFORM})
 set(CPACK_PACKAGE_FILE_NAME ${QUORVANE_ARCHIVE_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)

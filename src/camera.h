@@ -12,8 +12,9 @@ struct camera_record {
 };
 
 // The one camera, in static storage: nine zeros from load until the first placement, with no
-// constructor to run. Unguarded: the host uses it from one thread at a time.
-extern camera_record quorvane_camera;
+// constructor to run. Unguarded: the host uses it from one thread at a time. Under its plain name,
+// by which the WebAssembly module exports its address; no other target makes it visible.
+extern "C" camera_record quorvane_camera;
 
 // Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
 // The up vector becomes (0, 0, 1) in every mode. Returns 1, what the placement reports.

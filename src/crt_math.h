@@ -20,6 +20,20 @@ inline double crt_cos(double x) { return msvcrt_cos(x); }
 inline double crt_sin(double x) { return msvcrt_sin(x); }
 }  // namespace quorvane
 
+#elif defined(__wasm__)
+
+// A WebAssembly module has no C library: cos and sin are the host's, imported as env.cos and
+// env.sin, to which a JavaScript host passes its runtime's own Math.cos and Math.sin. (Under names
+// of their own, which the compiler knows for no builtin: it would take ::cos for one, compute it
+// itself where it can and drop the import.)
+extern "C" double env_cos(double) __attribute__((import_module("env"), import_name("cos")));
+extern "C" double env_sin(double) __attribute__((import_module("env"), import_name("sin")));
+
+namespace quorvane {
+inline double crt_cos(double x) { return env_cos(x); }
+inline double crt_sin(double x) { return env_sin(x); }
+}  // namespace quorvane
+
 #else
 
 #include <math.h>

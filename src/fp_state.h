@@ -148,9 +148,11 @@ inline double given_back(fp_controls host, double result) {
     return result;
 }
 
-#else
+#elif defined(__wasm__)
 
-// Elsewhere the host's state is taken as it is.
+// WebAssembly has no floating-point state: it always rounds to nearest, never flushes and never
+// traps. Every call computes at once, and the guard compiles away.
+constexpr bool host_state_can_differ = false;
 struct fp_controls {};
 inline bool host_rounds_as_default() { return true; }
 inline fp_controls read_fp_controls() { return {}; }
@@ -158,6 +160,13 @@ inline fp_controls as_default(fp_controls c) { return c; }
 inline void write_fp_controls(fp_controls) {}
 inline double given_back(fp_controls, double result) { return result; }
 
+#else
+#error "the floating-point controls of this processor are not known here"
+#endif
+
+#if !defined(__wasm__)
+// Whether a host's floating-point state can differ from the default one at all.
+constexpr bool host_state_can_differ = true;
 #endif
 
 // compute(args...) in the default state, with the host's controls given back after it. Each

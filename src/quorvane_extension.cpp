@@ -24,10 +24,12 @@ using quorvane::quorvane_camera;
 namespace {
 
 // Whether an export can compute at once: the host rounds as the default state does and every
-// argument it reads is of ordinary size. Otherwise it computes in the default state. (Both tests
-// are made, and combined without a branch between them.)
+// argument it reads is of ordinary size, or the platform has no floating-point state a host could
+// set. Otherwise it computes in the default state. (Both tests are made, and combined without a
+// branch between them.)
 template <typename... Arguments>
 inline bool computes_in_place(Arguments... arguments) {
+    if (!quorvane::host_state_can_differ) return true;
     return static_cast<int>(host_rounds_as_default()) & static_cast<int>(are_ordinary(arguments...));
 }
 

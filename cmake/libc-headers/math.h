@@ -1,5 +1,5 @@
-/* The part of the C library's <math.h> that the library's sources use, for the macOS build here,
- * where no Apple SDK is present: the declarations the C standard gives them. */
+/* The part of the C library's <math.h> that the library's sources use, for the targets built here
+ * without their platform's SDK (macOS, WebAssembly): the declarations the C standard gives them. */
 #ifndef QUORVANE_MACOS_SDK_MATH_H
 #define QUORVANE_MACOS_SDK_MATH_H
 

@@ -1,0 +1,43 @@
+# WebAssembly: quorvane_extension.wasm, a module of about 1.5 KB that imports exactly env.cos and
+# env.sin and exports the thirteen functions, its memory and the address of the camera record,
+# from which the package's getters read. Its one page of memory is all it ever has (nothing is
+# allocated), so a view of it stays valid. No debug or name sections and no path: the same sources
+# give the same bytes from any build directory.
+set_target_properties(quorvane_extension PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+set(exports quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z quorvane_camera_set
+    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z quorvane_camera_to_x
+    quorvane_camera_to_y quorvane_camera_to_z quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
+    quorvane_camera)
+list(TRANSFORM exports PREPEND --export=)
+target_link_options(quorvane_extension PRIVATE --no-entry ${exports} --strip-all -z stack-size=4096
+    --initial-memory=65536 --max-memory=65536)
+
+# The package for JavaScript hosts, in package/: package.json, the ES module and the classic script
+# that carry the module, their type declarations, the module itself, the README and the license.
+# `npm pack` makes of it quorvane-extension-VERSION.tgz, the release archive of this target.
+set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
+set(templates ${PROJECT_SOURCE_DIR}/web)
+configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
+configure_file(${templates}/quorvane_extension.d.ts ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/README.md COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${QUORVANE_PACKAGE_DIR}/LICENSE COPYONLY)
+add_custom_command(OUTPUT ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/quorvane_extension.js
+        ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension> ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
+    COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
+        -DOUT=${QUORVANE_PACKAGE_DIR} -DPROJECT_VERSION=${PROJECT_VERSION}
+        -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+    DEPENDS quorvane_extension ${templates}/instance.js.in ${templates}/quorvane_extension.mjs.in
+        ${templates}/quorvane_extension.js.in ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+    COMMENT "Writing the JavaScript package")
+
+find_program(QUORVANE_NPM npm REQUIRED DOC "npm, which packs the JavaScript package")
+set(QUORVANE_PACKAGE_ARCHIVE ${PROJECT_BINARY_DIR}/quorvane-extension-${PROJECT_VERSION}.tgz)
+# (Offline, with no scripts and no check for a newer npm: packing reads the folder alone.)
+add_custom_command(OUTPUT ${QUORVANE_PACKAGE_ARCHIVE}
+    COMMAND ${CMAKE_COMMAND} -E env npm_config_update_notifier=false npm_config_fund=false
+        ${QUORVANE_NPM} pack --offline --ignore-scripts --silent --pack-destination ${PROJECT_BINARY_DIR}
+        ${QUORVANE_PACKAGE_DIR}
+    DEPENDS ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/package.json
+    COMMENT "Packing quorvane-extension-${PROJECT_VERSION}.tgz")
+add_custom_target(web_package ALL DEPENDS ${QUORVANE_PACKAGE_ARCHIVE})

@@ -1,0 +1,28 @@
+# Windows: quorvane_extension.dll, lean: no runtime startup code, only the library's own DllMain as
+# the entry point, and nothing imported but msvcrt.dll's cos and sin. The exports are those the
+# module-definition file lists (the same that the header marks). libgcc supplies the 64-bit integer
+# division of 32-bit x86, as plain code; debug sections are stripped. No time stamp is written, so
+# the same sources give the same bytes from any build directory on any day; and the 32-bit DLL,
+# which registers no exception handler, says so (NO_SEH). Beside it, the import library for MSVC
+# hosts.
+enable_language(RC)
+configure_file(${PROJECT_SOURCE_DIR}/src/quorvane_extension.rc.in quorvane_extension.rc @ONLY)
+target_sources(quorvane_extension PRIVATE ${PROJECT_BINARY_DIR}/quorvane_extension.rc
+    ${PROJECT_SOURCE_DIR}/src/quorvane_extension.def)
+set_target_properties(quorvane_extension PROPERTIES PREFIX "")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(entry _DllMain@12)
+    target_link_options(quorvane_extension PRIVATE -Wl,--no-seh)
+    # (32-bit Windows unwinds by its own chain of frames; GCC's tables would be dead weight.)
+    target_compile_options(quorvane_extension PRIVATE -fno-asynchronous-unwind-tables)
+    set(QUORVANE_ARCHIVE_PLATFORM windows-x86)
+else()
+    set(entry DllMain)
+    set(QUORVANE_ARCHIVE_PLATFORM windows-x64)
+endif()
+target_link_options(quorvane_extension PRIVATE -nostdlib -Wl,-e,${entry} -Wl,--no-undefined -s
+    -Wl,--no-insert-timestamp)
+target_link_libraries(quorvane_extension PRIVATE msvcrt gcc)
+set(CPACK_GENERATOR ZIP)
+
+include(${CMAKE_CURRENT_LIST_DIR}/../import_library.cmake)
