@@ -1,0 +1,97 @@
+// The package as a user imports it, by its name, from where npm installs it: the ES module and the
+// classic script, each against the reference cases, the typical camera and the camera of a fresh
+// instance; the module they carry, its imports and exports; getters that read the module's memory
+// against the module's own.
+//   QUORVANE_REFERENCE_CASES=cases.txt QUORVANE_REFERENCE_MAX_ULPS=4 \
+//   QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS=... QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS=... node --test
+import * as q from "quorvane-extension";
+import { bitsOf, describe, judge, parseCases } from "./reference.mjs";
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+import vm from "node:vm";
+
+const require = createRequire(import.meta.url);
+const names = [
+  "quorvane_lengthdir_x", "quorvane_lengthdir_y", "quorvane_lengthdir_z", "quorvane_camera_set",
+  "quorvane_camera_from_x", "quorvane_camera_from_y", "quorvane_camera_from_z",
+  "quorvane_camera_to_x", "quorvane_camera_to_y", "quorvane_camera_to_z",
+  "quorvane_camera_up_x", "quorvane_camera_up_y", "quorvane_camera_up_z",
+];
+const getters = names.slice(4);
+const cases = parseCases(readFileSync(process.env.QUORVANE_REFERENCE_CASES, "utf8"));
+
+// The classic script, run as a page runs it, in a global scope of its own; returns that scope.
+function classicScript() {
+  const scope = vm.createContext({});
+  vm.runInContext(readFileSync(require.resolve("quorvane-extension/classic"), "utf8"), scope);
+  return scope;
+}
+
+function assertSameBits(actual, expected, what) {
+  assert.equal(bitsOf(actual), bitsOf(expected), `${what}: got ${describe(actual)}, expected ${describe(expected)}`);
+}
+
+// (First, while no placement has touched the module's camera.)
+test("a fresh camera holds nine zeros, in the ES module and the classic script", () => {
+  for (const [where, scope] of [["ES module", q], ["classic script", classicScript()]]) {
+    for (const name of getters) assertSameBits(scope[name](), 0, `${where}: ${name}()`);
+  }
+});
+
+test("every reference case is within a few ulps of the correctly rounded reference", async (t) => {
+  for (const [where, scope] of [["ES module", q], ["classic script", classicScript()]]) {
+    await t.test(where, () => {
+      const result = judge(scope, cases);
+      for (const kind of ["directions", "cameras"]) {
+        const r = result[kind];
+        t.diagnostic(`${where}, ${kind}: ${r.values} values, ${r.identicalPercent.toFixed(4)}% bit-identical, ` +
+          `worst ${r.worst} ulps${r.worst ? `: ${r.worstCase}` : ""}`);
+        assert.ok(r.worst <= Number(process.env.QUORVANE_REFERENCE_MAX_ULPS), `${kind}: ${r.worstCase}`);
+      }
+      assert.ok(result.placementsReturnOne, "every placement returns 1");
+      assert.ok(result.directions.identicalPercent >= Number(process.env.QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS));
+      assert.ok(result.cameras.identicalPercent >= Number(process.env.QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS));
+    });
+  }
+});
+
+test("the typical camera, to the bit", () => {
+  for (const [where, scope] of [["ES module", q], ["classic script", classicScript()]]) {
+    assertSameBits(scope.quorvane_camera_set(30, 20, 0, 100, 200, 50, 10, 1), 1, `${where}: quorvane_camera_set`);
+    const expected = [108.13797681349374, 195.30153689607044, 46.579798566743314, 100, 200, 50, 0, 0, 1];
+    getters.forEach((name, i) => assertSameBits(scope[name](), expected[i], `${where}: ${name}()`));
+  }
+});
+
+test("the package exports the thirteen functions and the classic script defines exactly them", () => {
+  assert.deepEqual(Object.keys(q).sort(), [...names].sort());
+  for (const name of names) assert.equal(typeof q[name], "function", name);
+  const scope = classicScript();
+  assert.deepEqual(Object.keys(scope).sort(), [...names].sort());
+});
+
+test("the module imports env.cos and env.sin and exports the thirteen, its memory and the camera's address", () => {
+  const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension.wasm")));
+  assert.deepEqual(WebAssembly.Module.imports(module), [
+    { module: "env", name: "cos", kind: "function" },
+    { module: "env", name: "sin", kind: "function" },
+  ]);
+  const exports = WebAssembly.Module.exports(module).map(({ name, kind }) => `${kind} ${name}`).sort();
+  assert.deepEqual(exports, [...names.map((name) => `function ${name}`), "global quorvane_camera", "memory memory"].sort());
+});
+
+// The getters read the record from memory; the module's own getters read it in the module. Both
+// follow the same placements, of every reference case, in two instances.
+test("the package's getters give the bits of the module's own", () => {
+  const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension.wasm")));
+  const own = new WebAssembly.Instance(module, { env: { cos: Math.cos, sin: Math.sin } }).exports;
+  const scope = classicScript();
+  for (const c of cases.cameras) {
+    own.quorvane_camera_set(...c.args);
+    scope.quorvane_camera_set(...c.args);
+    for (const name of getters) assertSameBits(scope[name](), own[name](), `${name}() after quorvane_camera_set(${c.args.map(describe)})`);
+  }
+});
