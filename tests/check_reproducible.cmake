@@ -1,9 +1,10 @@
 cmake_minimum_required(VERSION 3.25)
-# Builds the Windows DLL and its MSVC import library again in another directory, from the same
-# sources with the same toolchain, and fails unless each of FILES (files of BUILD_DIR) comes out
-# the same bytes: no build path, time stamp or checksum of the day gets into them.
+# Builds TARGETS (the library and what ships beside it: a DLL's MSVC import library, the
+# JavaScript package) again in another directory, from the same sources with the same toolchain,
+# and fails unless each of FILES (files of BUILD_DIR) comes out the same bytes: no build path,
+# time stamp or checksum of the day gets into them.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DTOOLCHAIN=... -DGENERATOR=... -DBUILD_DIR=...
-#         "-DFILES=a;b" -P check_reproducible.cmake
+#         "-DTARGETS=a;b" "-DFILES=a;b" -P check_reproducible.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
@@ -12,7 +13,7 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuring the second build failed: ${errors}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR} --target quorvane_extension msvc_import_library
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR} --target ${TARGETS}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the second build failed: ${output}${errors}")
