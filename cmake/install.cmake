@@ -1,7 +1,6 @@
 # Installation and release archives: the library, its header, a CMake package, a pkg-config file,
 # the README and the license. `cpack` makes of them the archive (CPACK_GENERATOR) that the platform
 # file chose, named after QUORVANE_ARCHIVE_PLATFORM.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/quorvane_extension)

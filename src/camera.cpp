@@ -1,3 +1,4 @@
+// The camera's one record and its placement.
 #include "camera.h"
 
 #include "direction.h"
@@ -11,7 +12,7 @@ camera_record quorvane_camera;
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
 // what the anchor and the three direction exports give.
-double place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
+double place_camera(double direction, double pitch, double, double anchor_x, double anchor_y, double anchor_z,
                     double distance, double mode) {
     camera_record& camera = quorvane_camera;
     const bool eye_anchored = mode == 0;

@@ -17,9 +17,10 @@ struct camera_record {
 extern "C" camera_record quorvane_camera;
 
 // Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
-// The up vector becomes (0, 0, 1) in every mode. Returns 1, what the placement reports.
-double place_camera(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
-                    double distance, double mode);
+// The up vector becomes (0, 0, 1) in every mode; ignored_angle has no effect. Returns 1, what the
+// placement reports. (The export's own arguments, so that the export can hand them on as they are.)
+double place_camera(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
+                    double anchor_z, double distance, double mode);
 
 }  // namespace quorvane
 

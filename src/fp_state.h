@@ -148,6 +148,37 @@ inline double given_back(fp_controls host, double result) {
     return result;
 }
 
+#elif defined(__arm__)
+
+// FPSCR holds both the controls and the status on 32-bit ARM. The controls: the trap enables (bits
+// 8-12 and 15), the vector length and stride (16-18 and 20-21), the rounding mode (22-23),
+// flush-to-zero (24) and default NaN (25); the default has none set. The status: the cumulative
+// flags (0-4 and 7), the saturation flag (27) and the comparison flags N, Z, C and V (28-31), which
+// are left as the computation leaves them, as the flags of the other processors are.
+struct fp_controls {
+    uint32_t fpscr;
+};
+
+constexpr uint32_t fpscr_controls = 0x03F79F00, fpscr_rounding_and_vector = 0x00F70000;
+
+inline fp_controls read_fp_controls() {
+    fp_controls c;
+    __asm__ __volatile__("vmrs %0, fpscr" : "=r"(c.fpscr));
+    return c;
+}
+// (A vector length or stride other than 1 would make every scalar operation a vector one.)
+inline bool host_rounds_as_default() { return (read_fp_controls().fpscr & fpscr_rounding_and_vector) == 0; }
+inline fp_controls as_default(fp_controls c) { return {c.fpscr & ~fpscr_controls}; }
+// Sets FPSCR's controls to c's, keeping its status as it is now.
+inline void write_fp_controls(fp_controls c) {
+    const uint32_t fpscr = (c.fpscr & fpscr_controls) | (read_fp_controls().fpscr & ~fpscr_controls);
+    __asm__ __volatile__("vmsr fpscr, %0" : : "r"(fpscr) : "memory");
+}
+inline double given_back(fp_controls host, double result) {
+    write_fp_controls(host);
+    return result;
+}
+
 #elif defined(__wasm__)
 
 // WebAssembly has no floating-point state: it always rounds to nearest, never flushes and never
@@ -183,6 +214,17 @@ template <auto compute, typename... Args>
     write_fp_controls(as_default(host));
     return given_back(host, opaque_compute(args...));
 }
+
+// Returns the result of in_default_state as in_default_state returns it. On 32-bit x86 a double
+// comes back on the x87 stack, where in_default_state leaves it loaded under the default state's
+// masks: a caller that took it off that stack and loaded it again would load it under the host's,
+// and a subnormal result would then raise the denormal-operand exception in a host that unmasks
+// it. GCC makes such a return a jump to in_default_state of its own accord; clang is told to.
+#if defined(__i386__) && defined(__clang__)
+#define QUORVANE_RETURN_AS_COMPUTED [[clang::musttail]] return
+#else
+#define QUORVANE_RETURN_AS_COMPUTED return
+#endif
 
 }  // namespace quorvane
 

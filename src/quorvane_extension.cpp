@@ -39,27 +39,27 @@ extern "C" {
 
 double quorvane_lengthdir_x(double direction, double pitch, double length) {
     if (!computes_in_place(direction, pitch, length))
-        return in_default_state<quorvane::spatial_x>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_x>(direction, pitch, length);
     return quorvane::spatial_x(direction, pitch, length);
 }
 double quorvane_lengthdir_y(double direction, double pitch, double length) {
     if (!computes_in_place(direction, pitch, length))
-        return in_default_state<quorvane::spatial_y>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_y>(direction, pitch, length);
     return quorvane::spatial_y(direction, pitch, length);
 }
 double quorvane_lengthdir_z(double direction, double pitch, double length) {
     if (!computes_in_place(direction, pitch, length))
-        return in_default_state<quorvane::spatial_z>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_z>(direction, pitch, length);
     return quorvane::spatial_z(direction, pitch, length);
 }
 
 // ignored_angle is never read, so its size does not matter.
-double quorvane_camera_set(double direction, double pitch, double, double anchor_x, double anchor_y,
+double quorvane_camera_set(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
     if (!computes_in_place(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
-        return in_default_state<quorvane::place_camera>(direction, pitch, anchor_x, anchor_y, anchor_z, distance,
-                                                        mode);
-    return quorvane::place_camera(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::place_camera>(direction, pitch, ignored_angle, anchor_x,
+                                                                             anchor_y, anchor_z, distance, mode);
+    return quorvane::place_camera(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode);
 }
 
 double quorvane_camera_from_x() { return quorvane_camera.from_x; }

@@ -23,13 +23,17 @@ inline uint32_t pow2_mod_360(int e) {
 }
 
 // The exact remainder of x >= 2^53 by 360, in [0, 360): x is the integer m * 2^e with m below 2^53
-// and e >= 1, and the remainder of the product is taken in integers.
+// and e >= 1, and the remainder of the product is taken in integers. In 32-bit ones: m is
+// high * 2^32 + low, and 2^32 mod 360 = 256, so no step needs a 64-bit division, which 32-bit
+// processors leave to a helper of the compiler's runtime.
 inline double large_turn_remainder(double x) {
     uint64_t bits;
     memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1075;
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
-    return static_cast<double>(m % 360 * pow2_mod_360(e) % 360);
+    const uint32_t high = static_cast<uint32_t>(m >> 32), low = static_cast<uint32_t>(m);
+    const uint32_t m_mod_360 = (high % 360 * 256 + low % 360) % 360;
+    return static_cast<double>(m_mod_360 * pow2_mod_360(e) % 360);
 }
 
 // The wrap of a pitch of 2^53 or more in magnitude, or NaN, or an infinity; see wrap_degrees.

@@ -1,12 +1,18 @@
-# Builds the test suite for Linux (natively, or with TOOLCHAIN) against the macOS library LIBRARY,
-# whose slice for that machine the suite loads through its Mach-O loader, and runs it.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... \
-#         -DREFERENCE_CASES=... -DSLICE=name -P run_suite_on_slice.cmake
+# Builds the test suite for Linux (natively, or with TOOLCHAIN) against LIBRARY, a library of this
+# project built for another system, and runs it: KIND MACHO for a macOS dylib, whose slice for that
+# machine the suite loads through its Mach-O loader, ANDROID for an Android library, which glibc's
+# loader loads with LIBRARY_PATH (a directory of links in the image of Android's libraries) on
+# LD_LIBRARY_PATH.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... -DKIND=MACHO|ANDROID \
+#         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... -DNAME=what -P run_suite_on_library.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
-    -DQUORVANE_MACHO_LIBRARY=${LIBRARY} -DQUORVANE_REFERENCE_CASES=${REFERENCE_CASES})
+    -DQUORVANE_${KIND}_LIBRARY=${LIBRARY} -DQUORVANE_REFERENCE_CASES=${REFERENCE_CASES})
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+if(LIBRARY_PATH)
+    set(ENV{LD_LIBRARY_PATH} ${LIBRARY_PATH})
 endif()
 foreach(step configure build test)
     if(step STREQUAL build)
@@ -22,4 +28,4 @@ foreach(step configure build test)
     endif()
 endforeach()
 string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${output}")
-message(STATUS "${LIBRARY}, ${SLICE} slice: ${summary}")
+message(STATUS "${LIBRARY}, ${NAME}: ${summary}")
