@@ -1,10 +1,10 @@
 # Windows: quorvane_extension.dll, lean: no runtime startup code, only the library's own DllMain as
 # the entry point, and nothing imported but msvcrt.dll's cos and sin. The exports are those the
-# module-definition file lists (the same that the header marks). libgcc supplies the 64-bit integer
-# division of 32-bit x86, as plain code; debug sections are stripped. No time stamp is written, so
-# the same sources give the same bytes from any build directory on any day; and the 32-bit DLL,
-# which registers no exception handler, says so (NO_SEH). Beside it, the import library for MSVC
-# hosts.
+# module-definition file lists (the same that the header marks). Nothing of libgcc is linked, not
+# even on 32 bits, where no step divides 64-bit integers; debug sections are stripped. No time
+# stamp is written, so the same sources give the same bytes from any build directory on any day;
+# and the 32-bit DLL, which registers no exception handler, says so (NO_SEH). Beside it, the import
+# library for MSVC hosts.
 enable_language(RC)
 configure_file(${PROJECT_SOURCE_DIR}/src/quorvane_extension.rc.in quorvane_extension.rc @ONLY)
 target_sources(quorvane_extension PRIVATE ${PROJECT_BINARY_DIR}/quorvane_extension.rc
@@ -22,7 +22,7 @@ else()
 endif()
 target_link_options(quorvane_extension PRIVATE -nostdlib -Wl,-e,${entry} -Wl,--no-undefined -s
     -Wl,--no-insert-timestamp)
-target_link_libraries(quorvane_extension PRIVATE msvcrt gcc)
+target_link_libraries(quorvane_extension PRIVATE msvcrt)
 set(CPACK_GENERATOR ZIP)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../import_library.cmake)
