@@ -4,11 +4,16 @@
 // before timing. In each round an export and its floor are timed back to back over the same
 // inputs, in alternating order; the figure is the median of the rounds' ratios, with the spread
 // of the middle half beside it. Also placements whose arguments leave the ordinary sizes, and
-// placements in the state a Free Pascal program starts in, against ordinary ones.
+// placements in the state a Free Pascal program starts in, against ordinary ones; and on 32 bits
+// each computing export called from a host whose x87 runs at 64 bits, as every program that
+// mingw-w64, Free Pascal or Delphi builds and every 32-bit Linux process starts, against the same
+// calls from a host at 53 bits. The floors are the C runtime's own cos and sin, those the library
+// calls (msvcrt.dll's on Windows), with glibc's sincos for the placement where there is one.
 //
 //   bench_exports [rounds]        (default 301)
 #include "host_library.h"
 
+#include "../src/crt_math.h"
 #include "../src/wrap_degrees.h"
 
 #include <algorithm>
@@ -21,6 +26,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -115,6 +121,31 @@ double quantile(std::vector<double> v, double q) {
     return v[static_cast<std::size_t>(q * (v.size() - 1))];
 }
 
+// The sine and cosine of x, as the placement's floor: in one call where the C library has one.
+inline double sine_plus_cosine(double x) {
+#if defined(__GLIBC__)
+    double s, c;
+    sincos(x, &s, &c);
+    return s + c;
+#else
+    return quorvane::crt_sin(x) + quorvane::crt_cos(x);
+#endif
+}
+
+#if defined(__i386__)
+// f() from a host whose x87 control word is control: 0x037F for one at 64 bits of precision, as
+// mingw-w64 starts a program, 0x027F for one at 53 bits, as Windows starts a thread.
+template <typename F>
+double with_x87_control(std::uint16_t control, F f) {
+    std::uint16_t saved;
+    __asm__ __volatile__("fnstcw %0" : "=m"(saved));
+    __asm__ __volatile__("fldcw %0" : : "m"(control) : "memory");
+    const double t = f();
+    __asm__ __volatile__("fldcw %0" : : "m"(saved) : "memory");
+    return t;
+}
+#endif
+
 #if defined(__x86_64__)
 // The MXCSR of a Free Pascal program: invalid, divide-by-zero and overflow unmasked.
 template <typename F>
@@ -135,6 +166,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [rounds]\n", argv[0]);
         return 2;
     }
+#if defined(__i386__)
+    // Every timing but the 64-bit host's in the default state, as Windows starts a thread: a
+    // mingw-w64 program, as this one, starts with the x87 at 64 bits, under which the C runtime's
+    // own cos and sin, the floors, run slower than the exports, which switch to 53 bits.
+    const std::uint16_t default_x87 = 0x027F;
+    __asm__ __volatile__("fldcw %0" : : "m"(default_x87) : "memory");
+#endif
     auto& q = library();
     const auto placement = [&q](const std::vector<double> inputs::*pitches) {
         return [&q, pitches] {
@@ -153,32 +191,44 @@ int main(int argc, char** argv) {
         {"quorvane_camera_set / two sincos", camera_set,
          [] {
              return time_per_call([](const inputs& in, std::size_t i) {
-                 double s1, c1, s2, c2;
-                 sincos(in.placed_pitch_radians[i], &s1, &c1);
-                 sincos(in.heading_radians[i], &s2, &c2);
-                 return s1 + c1 + s2 + c2;
+                 return sine_plus_cosine(in.placed_pitch_radians[i]) + sine_plus_cosine(in.heading_radians[i]);
              });
          }},
         {"quorvane_lengthdir_x / two cos", direction(q.lengthdir_x),
          [] {
              return time_per_call([](const inputs& in, std::size_t i) {
-                 return std::cos(in.pitch_radians[i]) + std::cos(in.direction_radians[i]);
+                 return quorvane::crt_cos(in.pitch_radians[i]) + quorvane::crt_cos(in.direction_radians[i]);
              });
          }},
         {"quorvane_lengthdir_y / cos and sin", direction(q.lengthdir_y),
          [] {
              return time_per_call([](const inputs& in, std::size_t i) {
-                 return std::cos(in.pitch_radians[i]) + std::sin(in.direction_radians[i]);
+                 return quorvane::crt_cos(in.pitch_radians[i]) + quorvane::crt_sin(in.direction_radians[i]);
              });
          }},
         {"quorvane_lengthdir_z / one sin", direction(q.lengthdir_z),
-         [] { return time_per_call([](const inputs& in, std::size_t i) { return std::sin(in.pitch_radians[i]); }); }},
+         [] {
+             return time_per_call([](const inputs& in, std::size_t i) { return quorvane::crt_sin(in.pitch_radians[i]); });
+         }},
         {"placement, pitch near the largest doubles / ordinary", placement(&inputs::huge_pitch), camera_set},
 #if defined(__x86_64__)
         {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
          camera_set},
 #endif
     };
+#if defined(__i386__)
+    const std::pair<const char*, timed> computing[] = {{"quorvane_camera_set", camera_set},
+                                                       {"quorvane_lengthdir_x", direction(q.lengthdir_x)},
+                                                       {"quorvane_lengthdir_y", direction(q.lengthdir_y)},
+                                                       {"quorvane_lengthdir_z", direction(q.lengthdir_z)}};
+    static std::string names[4];
+    for (int k = 0; k < 4; ++k) {
+        names[k] = std::string(computing[k].first) + ", x87 at 64 bits / at 53 bits";
+        const timed call = computing[k].second;
+        comparisons.push_back({names[k].c_str(), [call] { return with_x87_control(0x037F, call); },
+                               [call] { return with_x87_control(0x027F, call); }});
+    }
+#endif
 
     for (int round = 0; round < rounds; ++round) {
         for (comparison& c : comparisons) {

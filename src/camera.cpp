@@ -2,6 +2,7 @@
 #include "camera.h"
 
 #include "direction.h"
+#include "fp_state.h"
 #include "wrap_degrees.h"
 
 namespace quorvane {
@@ -12,13 +13,17 @@ camera_record quorvane_camera;
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
 // what the anchor and the three direction exports give.
+template <bool with_x87_set>
 double place_camera(double direction, double pitch, double, double anchor_x, double anchor_y, double anchor_z,
                     double distance, double mode) {
     camera_record& camera = quorvane_camera;
     const bool eye_anchored = mode == 0;
     if (eye_anchored || mode == 1) {
         const double heading = eye_anchored ? direction + 180 : direction;
-        const spatial_vector offset = spatial_direction(heading, nudge_pitch(wrap_degrees(pitch)), distance);
+        const double placed_pitch = nudge_pitch(wrap_degrees(pitch));
+        const spatial_vector offset = with_x87_set
+                                          ? with_x87_as_default<spatial_direction>(heading, placed_pitch, distance)
+                                          : spatial_direction(heading, placed_pitch, distance);
         const double x = anchor_x + offset.x;
         const double y = anchor_y - offset.y;
         const double z = anchor_z - offset.z;
@@ -35,5 +40,8 @@ double place_camera(double direction, double pitch, double, double anchor_x, dou
     camera.up_z = 1;
     return 1;
 }
+
+template double place_camera<false>(double, double, double, double, double, double, double, double);
+template double place_camera<true>(double, double, double, double, double, double, double, double);
 
 }  // namespace quorvane

@@ -7,10 +7,13 @@
 // masked), raises no exception in the host but inexact, and leaves the host's control settings as
 // they were. When the host rounds as the default does and every argument is of ordinary size
 // (ordinary_size.h), which is the common case, the export computes at once: nothing can then raise
-// but inexact, nor meet a subnormal, so the masks and the flush modes cannot matter. Otherwise it
-// switches to the default state for the call and back after it. Status flags raised by the
-// computation stay raised, as they would in the host's own code, but for an x87 flag whose
-// exception the host has unmasked, which would trap at the host's next x87 instruction.
+// but inexact, nor meet a subnormal, so the masks and the flush modes cannot matter. A 32-bit host
+// whose x87 differs from the default in its precision or rounding alone, as every program that
+// mingw-w64, Free Pascal or Delphi builds starts, has only the x87's precision and rounding set for
+// the call. Otherwise the export switches to the default state for the call and back after it,
+// writing only the registers whose controls differ. Status flags raised by the computation stay
+// raised, as they would in the host's own code, but for an x87 flag whose exception the host has
+// unmasked, which would trap at the host's next x87 instruction.
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
 
@@ -39,24 +42,47 @@ constexpr uint32_t mxcsr_flags = 0x003F, mxcsr_default = 0x1F80;
 constexpr uint16_t x87_controls = 0x0F3F, x87_default = 0x023F, x87_precision_and_rounding = 0x0F00,
                         x87_double_to_nearest = 0x0200;
 
-// Whether the host rounds as the default state does, found without reading MXCSR: on some
-// processors that read waits for every floating-point operation in flight, and costs a quarter of
-// the time of a sine. One addition of two lanes stands in for it: 1 + 2^-54 is 1 unless rounding
-// upward, and 1 + 1.5 * 2^-53 is above 1 unless rounding downward or toward zero. Neither raises a
-// flag but inexact. On 32 bits the x87's precision and rounding are read as well.
-inline bool host_rounds_as_default() {
+// Whether the host rounds to nearest in SSE, found without reading MXCSR: on some processors that
+// read waits for every floating-point operation in flight, and costs a quarter of the time of a
+// sine. One addition of two lanes stands in for it: 1 + 2^-54 is 1 unless rounding upward, and
+// 1 + 1.5 * 2^-53 is above 1 unless rounding downward or toward zero. Neither raises a flag but
+// inexact.
+inline bool host_rounds_to_nearest() {
     __m128d ones = _mm_set1_pd(1), terms = _mm_set_pd(0x1.8p-53, 0x1p-54);
     __asm__("" : "+x"(ones), "+x"(terms));  // (not folded at build time)
     const __m128d off = _mm_cmpneq_pd(_mm_add_pd(ones, terms), _mm_set_pd(1 + 0x1p-52, 1));
-    const bool sse = _mm_movemask_pd(off) == 0;
+    return _mm_movemask_pd(off) == 0;
+}
+
 #if defined(__i386__)
+inline uint16_t x87_control_word() {
     uint16_t x87;
     __asm__ __volatile__("fnstcw %0" : "=m"(x87));
-    return sse & ((x87 & x87_precision_and_rounding) == x87_double_to_nearest);
-#else
-    return sse;
-#endif
+    return x87;
 }
+inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0" : : "m"(x87) : "memory"); }
+
+// Whether the host's x87 computes at 53 bits and rounds to nearest, as the C runtime's cos and sin
+// must on 32 bits.
+inline bool host_x87_as_default() {
+    return (x87_control_word() & x87_precision_and_rounding) == x87_double_to_nearest;
+}
+
+// compute(args...) with the x87 at 53 bits and rounding to nearest for the call, and the host's
+// control word back after it. All a host needs whose rounding in SSE is to nearest, when every
+// argument is of ordinary size: the C runtime's cos and sin then raise nothing but inexact, under
+// any masks, and no subnormal is loaded onto the x87 stack, the result included. (The library's own
+// arithmetic is in SSE, where the x87's controls do not reach; the calls of cos and sin, which do
+// read them, stay between the two writes of the control word.)
+template <auto compute, typename... Args>
+[[gnu::always_inline]] inline auto with_x87_as_default(Args... args) {
+    const uint16_t host = x87_control_word();
+    set_x87_control_word(static_cast<uint16_t>((host & ~x87_precision_and_rounding) | x87_double_to_nearest));
+    const auto result = compute(args...);
+    set_x87_control_word(host);
+    return result;
+}
+#endif
 
 inline fp_controls read_fp_controls() {
     fp_controls c;
@@ -75,13 +101,25 @@ inline fp_controls as_default(fp_controls c) {
     return c;
 }
 
-// Sets MXCSR to c's, keeping the status flags that are raised now. (SSE traps only as an
-// operation raises, never later for a flag already raised.)
-inline void write_mxcsr(fp_controls c) {
+// Switches from the host's state to the default one, writing only the registers whose controls
+// differ. (The status flags are the host's, as just read: nothing has raised one since.)
+inline void enter_default_state(fp_controls host) {
+    const fp_controls standard = as_default(host);
+    if (standard.mxcsr != host.mxcsr) __asm__ __volatile__("ldmxcsr %0" : : "m"(standard.mxcsr) : "memory");
+#if defined(__i386__)
+    if (standard.x87 != host.x87) set_x87_control_word(standard.x87);
+#endif
+}
+
+// Gives MXCSR the host's controls back, if they were not the default ones, keeping the status
+// flags that are raised now. (SSE traps only as an operation raises, never later for a flag
+// already raised.)
+inline void give_mxcsr_back(fp_controls host) {
+    if (host.mxcsr == as_default(host).mxcsr) return;
     uint32_t now;
     __asm__ __volatile__("stmxcsr %0" : "=m"(now));
-    c.mxcsr = (c.mxcsr & ~mxcsr_flags) | (now & mxcsr_flags);
-    __asm__ __volatile__("ldmxcsr %0" : : "m"(c.mxcsr) : "memory");
+    const uint32_t mxcsr = (host.mxcsr & ~mxcsr_flags) | (now & mxcsr_flags);
+    __asm__ __volatile__("ldmxcsr %0" : : "m"(mxcsr) : "memory");
 }
 
 #if defined(__i386__)
@@ -92,33 +130,44 @@ struct x87_environment {
     uint32_t pointers[4];
 };
 
-inline void write_fp_controls(fp_controls c) {
-    write_mxcsr(c);
-    __asm__ __volatile__("fldcw %0" : : "m"(c.x87) : "memory");
-}
-
 // Gives the host its controls back and returns result, which a 32-bit function returns on the x87
 // stack. It is loaded there first, under the default state's masks (a subnormal is a denormal
-// operand to that load), and then every x87 status flag is cleared that would trap under the
-// host's masks, with the summary and busy bits, since no flag then remains pending. The
-// environment stored after the load keeps the tag of result's register.
+// operand to that load), and then the host's control word is put back. Where the host has unmasked
+// an x87 exception, every x87 status flag that would trap under its masks is cleared as well, with
+// the summary and busy bits, since no flag then remains pending: the whole environment is stored
+// after the load (keeping the tag of result's register), patched and loaded. Where it has unmasked
+// none, no flag can trap, and the control word alone is written. Both ways are one piece of
+// assembly, so that the compiler cannot join them by storing the result and loading it again
+// under the host's masks.
 [[gnu::always_inline]] inline double given_back(fp_controls host, double result) {
-    write_mxcsr(host);
-    double loaded;
+    give_mxcsr_back(host);
+    const uint32_t unmasked = ~uint32_t{host.x87} & 0x3F, kept_flags = ~(unmasked | 0x8080),
+                   control = host.x87;
     x87_environment environment;
-    __asm__ __volatile__("fldl %2\n\tfnstenv %1" : "=t"(loaded), "=m"(environment) : "m"(result));
-    const unsigned unmasked = ~unsigned{host.x87} & 0x3F;
-    environment.status = static_cast<uint16_t>(environment.status & ~(unmasked | 0x8080));
-    environment.control = host.x87;
-    __asm__ __volatile__("fldenv %1" : "+t"(loaded) : "m"(environment) : "memory");
+    double loaded;
+    __asm__ __volatile__(
+        "fldl %[result]\n\t"
+        "testl %[unmasked], %[unmasked]\n\t"
+        "jnz 1f\n\t"
+        "fldcw %[control_word]\n\t"
+        "jmp 2f\n"
+        "1:\n\t"
+        "fnstenv (%[environment])\n\t"
+        "andw %w[kept_flags], 4(%[environment])\n\t"
+        "movw %w[control], (%[environment])\n\t"
+        "fldenv (%[environment])\n"
+        "2:"
+        : "=&t"(loaded)
+        : [result] "m"(result), [unmasked] "r"(unmasked), [control_word] "m"(host.x87),
+          [environment] "r"(&environment), [kept_flags] "r"(kept_flags), [control] "r"(control)
+        : "memory", "cc");
     return loaded;
 }
 
 #else
 
-inline void write_fp_controls(fp_controls c) { write_mxcsr(c); }
 inline double given_back(fp_controls host, double result) {
-    write_mxcsr(host);
+    give_mxcsr_back(host);
     return result;
 }
 
@@ -140,11 +189,15 @@ inline fp_controls read_fp_controls() {
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(c.fpcr));
     return c;
 }
-inline bool host_rounds_as_default() { return (read_fp_controls().fpcr & fpcr_rounding) == 0; }
+inline bool host_rounds_to_nearest() { return (read_fp_controls().fpcr & fpcr_rounding) == 0; }
 inline fp_controls as_default(fp_controls c) { return {c.fpcr & ~fpcr_controls}; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
+// (FPCR is written only where the host's controls differ from the default ones.)
+inline void enter_default_state(fp_controls host) {
+    if (as_default(host).fpcr != host.fpcr) write_fp_controls(as_default(host));
+}
 inline double given_back(fp_controls host, double result) {
-    write_fp_controls(host);
+    if (as_default(host).fpcr != host.fpcr) write_fp_controls(host);
     return result;
 }
 
@@ -167,15 +220,19 @@ inline fp_controls read_fp_controls() {
     return c;
 }
 // (A vector length or stride other than 1 would make every scalar operation a vector one.)
-inline bool host_rounds_as_default() { return (read_fp_controls().fpscr & fpscr_rounding_and_vector) == 0; }
+inline bool host_rounds_to_nearest() { return (read_fp_controls().fpscr & fpscr_rounding_and_vector) == 0; }
 inline fp_controls as_default(fp_controls c) { return {c.fpscr & ~fpscr_controls}; }
 // Sets FPSCR's controls to c's, keeping its status as it is now.
 inline void write_fp_controls(fp_controls c) {
     const uint32_t fpscr = (c.fpscr & fpscr_controls) | (read_fp_controls().fpscr & ~fpscr_controls);
     __asm__ __volatile__("vmsr fpscr, %0" : : "r"(fpscr) : "memory");
 }
+// (FPSCR is written only where the host's controls differ from the default ones.)
+inline void enter_default_state(fp_controls host) {
+    if (as_default(host).fpscr != host.fpscr) write_fp_controls(as_default(host));
+}
 inline double given_back(fp_controls host, double result) {
-    write_fp_controls(host);
+    if (as_default(host).fpscr != host.fpscr) write_fp_controls(host);
     return result;
 }
 
@@ -185,10 +242,9 @@ inline double given_back(fp_controls host, double result) {
 // traps. Every call computes at once, and the guard compiles away.
 constexpr bool host_state_can_differ = false;
 struct fp_controls {};
-inline bool host_rounds_as_default() { return true; }
+inline bool host_rounds_to_nearest() { return true; }
 inline fp_controls read_fp_controls() { return {}; }
-inline fp_controls as_default(fp_controls c) { return c; }
-inline void write_fp_controls(fp_controls) {}
+inline void enter_default_state(fp_controls) {}
 inline double given_back(fp_controls, double result) { return result; }
 
 #else
@@ -198,6 +254,15 @@ inline double given_back(fp_controls, double result) { return result; }
 #if !defined(__wasm__)
 // Whether a host's floating-point state can differ from the default one at all.
 constexpr bool host_state_can_differ = true;
+#endif
+
+#if !defined(__i386__)
+// Elsewhere the C runtime does not compute under the x87's controls.
+inline bool host_x87_as_default() { return true; }
+template <auto compute, typename... Args>
+inline auto with_x87_as_default(Args... args) {
+    return compute(args...);
+}
 #endif
 
 // compute(args...) in the default state, with the host's controls given back after it. Each
@@ -211,7 +276,7 @@ template <auto compute, typename... Args>
 [[gnu::noinline, gnu::cold]] double in_default_state(Args... args) {
     decltype(compute) volatile const opaque_compute = compute;
     const fp_controls host = read_fp_controls();
-    write_fp_controls(as_default(host));
+    enter_default_state(host);
     return given_back(host, opaque_compute(args...));
 }
 
