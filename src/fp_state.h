@@ -265,6 +265,15 @@ inline auto with_x87_as_default(Args... args) {
 }
 #endif
 
+// Out of line and cold. GCC is also kept from giving it a calling convention of its own (noipa),
+// as it does with link-time optimization in a 32-bit library, where it would return the result in
+// an SSE register for its caller to load onto the x87 stack under the host's masks.
+#if defined(__clang__)
+#define QUORVANE_SWITCHING_PATH [[gnu::noinline, gnu::cold]]
+#else
+#define QUORVANE_SWITCHING_PATH [[gnu::noipa, gnu::cold]]
+#endif
+
 // compute(args...) in the default state, with the host's controls given back after it. Each
 // computing export calls its computation through this when the host's rounding or the size of an
 // argument leaves the common case. For arguments of ordinary size, the only ones that also compute
@@ -273,7 +282,7 @@ inline auto with_x87_as_default(Args... args) {
 // goes through a pointer the compiler cannot see through, so that it moves none of the arithmetic
 // or stores across the switches. Out of line, so that the common case carries none of it.
 template <auto compute, typename... Args>
-[[gnu::noinline, gnu::cold]] double in_default_state(Args... args) {
+QUORVANE_SWITCHING_PATH double in_default_state(Args... args) {
     decltype(compute) volatile const opaque_compute = compute;
     const fp_controls host = read_fp_controls();
     enter_default_state(host);
