@@ -62,6 +62,10 @@ inline uint16_t x87_control_word() {
 }
 inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0" : : "m"(x87) : "memory"); }
 
+// Whether the C runtime's cos and sin compute under the x87's controls, which a host may have set
+// otherwise than the default state does.
+constexpr bool host_x87_can_differ = true;
+
 // Whether the host's x87 computes at 53 bits and rounds to nearest, as the C runtime's cos and sin
 // must on 32 bits.
 inline bool host_x87_as_default() {
@@ -258,6 +262,7 @@ constexpr bool host_state_can_differ = true;
 
 #if !defined(__i386__)
 // Elsewhere the C runtime does not compute under the x87's controls.
+constexpr bool host_x87_can_differ = false;
 inline bool host_x87_as_default() { return true; }
 template <auto compute, typename... Args>
 inline auto with_x87_as_default(Args... args) {

@@ -32,9 +32,10 @@ struct call_path {
     bool at_once, with_x87_set;
 };
 inline call_path path_for(bool ordinary) {
-    if (!quorvane::host_state_can_differ) return {true, true};
+    if (!quorvane::host_state_can_differ) return {true, false};
     const int rounds = static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(ordinary);
-    return {(rounds & static_cast<int>(quorvane::host_x87_as_default())) != 0, rounds != 0};
+    if (!quorvane::host_x87_can_differ) return {__builtin_expect(rounds, 1) != 0, false};
+    return {__builtin_expect(rounds & static_cast<int>(quorvane::host_x87_as_default()), 1) != 0, rounds != 0};
 }
 
 }  // namespace

@@ -8,20 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # whose file and product versions are VERSION.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         -P check_binary.cmake
-set(expected
-    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
-    quorvane_camera_set
-    quorvane_camera_to_x quorvane_camera_to_y quorvane_camera_to_z
-    quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
-    quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z)
-
-function(run out)
-    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN} failed (${status}): ${errors}")
-    endif()
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
 
 if(WINDOWS)
     run(dump ${OBJDUMP} -p ${LIBRARY})

@@ -6,13 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add, and on
 # armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say.
 #   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... -P check_android_binary.cmake
-function(run out)
-    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE status ERROR_VARIABLE errors)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN} failed (${status}): ${errors}")
-    endif()
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 function(fail what)
     message(FATAL_ERROR "${LIBRARY} (${ABI}) ${what}")
 endfunction()
@@ -55,12 +49,6 @@ if(NOT undefined STREQUAL "cos;sin")
 endif()
 run(defined ${NM} -D --defined-only ${LIBRARY})
 names_of(exports "${defined}")
-set(expected
-    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
-    quorvane_camera_set
-    quorvane_camera_to_x quorvane_camera_to_y quorvane_camera_to_z
-    quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
-    quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z)
 if(NOT exports STREQUAL expected)
     fail("exports ${exports}, not exactly the thirteen")
 endif()
