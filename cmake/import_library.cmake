@@ -8,6 +8,8 @@ find_program(QUORVANE_LLVM_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 REQUIRED
     DOC "llvm-dlltool, which writes the import library for MSVC hosts")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(dlltool_machine i386)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL ARM64)
+    set(dlltool_machine arm64)
 else()
     set(dlltool_machine i386:x86-64)
 endif()

@@ -7,6 +7,8 @@
 #include "host_library.h"
 #if defined(QUORVANE_HOST_MACHO)
 #include "macho_library.h"
+#elif defined(QUORVANE_HOST_PE)
+#include "pe_library.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -21,11 +23,14 @@
 
 namespace quorvane_test {
 
-// The library under test, loaded by the platform's loader, or, for a macOS build tested on Linux,
-// by the tests' own Mach-O loader.
+// The library under test, loaded by the platform's loader, or, for a macOS or iOS build tested on
+// Linux, by the tests' own Mach-O loader, and for an ARM64 Windows one by their PE loader.
 #if defined(QUORVANE_HOST_MACHO)
 using loaded_library = macho::library;
 inline constexpr const char* library_file_name = "libquorvane_extension.dylib";
+#elif defined(QUORVANE_HOST_PE)
+using loaded_library = pe::library;
+inline constexpr const char* library_file_name = "quorvane_extension.dll";
 #else
 using loaded_library = host::shared_library;
 inline constexpr const char* library_file_name = host::library_file_name;
