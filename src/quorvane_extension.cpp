@@ -23,19 +23,22 @@ using quorvane::with_x87_as_default;
 
 namespace {
 
-// How an export computes for the host that calls it. At once, when the host rounds as the default
-// state does and every argument it reads is of ordinary size, or when the platform has no state a
-// host could set. At once with only the x87's precision and rounding set for the call, when those
-// alone differ (32-bit x86). Otherwise in the default state. (The tests are combined without a
-// branch between them.)
-struct call_path {
-    bool at_once, with_x87_set;
-};
-inline call_path path_for(bool ordinary) {
-    if (!quorvane::host_state_can_differ) return {true, false};
-    const int rounds = static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(ordinary);
-    if (!quorvane::host_x87_can_differ) return {__builtin_expect(rounds, 1) != 0, false};
-    return {__builtin_expect(rounds & static_cast<int>(quorvane::host_x87_as_default()), 1) != 0, rounds != 0};
+// Whether an export can compute at once: the host rounds as the default state does (on 32 bits
+// with the x87 at 53 bits too) and every argument it reads is of ordinary size, or the platform
+// has no state a host could set. (The tests are combined without a branch between them.)
+template <typename... Arguments>
+inline bool computes_at_once(Arguments... arguments) {
+    if (!quorvane::host_state_can_differ) return true;
+    return static_cast<int>(quorvane::host_rounds_to_nearest()) &
+           static_cast<int>(quorvane::host_x87_as_default()) & static_cast<int>(are_ordinary(arguments...));
+}
+
+// Whether a call that cannot compute at once needs no more than the x87's precision and rounding
+// set for it: on 32 bits, when those alone kept it from computing at once.
+template <typename... Arguments>
+inline bool needs_only_the_x87_set(Arguments... arguments) {
+    return quorvane::host_x87_can_differ &&
+           (static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...))) != 0;
 }
 
 }  // namespace
@@ -43,37 +46,39 @@ inline call_path path_for(bool ordinary) {
 extern "C" {
 
 double quorvane_lengthdir_x(double direction, double pitch, double length) {
-    const call_path path = path_for(are_ordinary(direction, pitch, length));
-    if (path.at_once) return quorvane::spatial_x(direction, pitch, length);
-    if (path.with_x87_set) return with_x87_as_default<quorvane::spatial_x>(direction, pitch, length);
-    QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_x>(direction, pitch, length);
+    if (!computes_at_once(direction, pitch, length)) {
+        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_x>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_x>(direction, pitch, length);
+    }
+    return quorvane::spatial_x(direction, pitch, length);
 }
 double quorvane_lengthdir_y(double direction, double pitch, double length) {
-    const call_path path = path_for(are_ordinary(direction, pitch, length));
-    if (path.at_once) return quorvane::spatial_y(direction, pitch, length);
-    if (path.with_x87_set) return with_x87_as_default<quorvane::spatial_y>(direction, pitch, length);
-    QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_y>(direction, pitch, length);
+    if (!computes_at_once(direction, pitch, length)) {
+        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_y>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_y>(direction, pitch, length);
+    }
+    return quorvane::spatial_y(direction, pitch, length);
 }
 double quorvane_lengthdir_z(double direction, double pitch, double length) {
-    const call_path path = path_for(are_ordinary(direction, pitch, length));
-    if (path.at_once) return quorvane::spatial_z(direction, pitch, length);
-    if (path.with_x87_set) return with_x87_as_default<quorvane::spatial_z>(direction, pitch, length);
-    QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_z>(direction, pitch, length);
+    if (!computes_at_once(direction, pitch, length)) {
+        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_z>(direction, pitch, length);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_z>(direction, pitch, length);
+    }
+    return quorvane::spatial_z(direction, pitch, length);
 }
 
 // ignored_angle is never read, so its size does not matter.
 double quorvane_camera_set(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    const call_path path = path_for(are_ordinary(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode));
-    if (path.at_once)
-        return quorvane::place_camera<false>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance,
-                                             mode);
-    if (path.with_x87_set)
-        return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance,
-                                            mode);
-    QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle,
-                                                                                anchor_x, anchor_y, anchor_z,
-                                                                                distance, mode);
+    if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
+        if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
+            return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                distance, mode);
+        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle,
+                                                                                    anchor_x, anchor_y, anchor_z,
+                                                                                    distance, mode);
+    }
+    return quorvane::place_camera<false>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode);
 }
 
 double quorvane_camera_from_x() { return quorvane_camera.from_x; }
