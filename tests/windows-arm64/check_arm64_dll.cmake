@@ -2,10 +2,10 @@ cmake_minimum_required(VERSION 3.25)
 # Reads the ARM64 DLL as Windows' loader and its tools do, and fails unless it is an ARM64 image
 # with no time stamp, marked DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT; exports exactly the
 # thirteen names and imports nothing but msvcrt.dll's cos and sin; is lean (its entry point returns
-# TRUE at once, no debug sections, 16 KiB at most) and carries its icon and version resource; has
-# unwind data in .pdata covering every call and every save of the link register, with each such
-# function keeping a frame record chained through x29; and touches no x18, which holds the
-# thread's block on Windows.
+# TRUE at once, no debug sections, 16 KiB at most) and carries its icon and version resource; holds
+# no fused multiply-add; has unwind data in .pdata covering every call and every save of the link
+# register, with each such function keeping a frame record chained through x29; and touches no
+# x18, which holds the thread's block on Windows.
 #   cmake -DLIBRARY=file -DREADOBJ=... -DOBJDUMP=... -P check_arm64_dll.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 function(fail what)
@@ -85,6 +85,9 @@ foreach(function IN LISTS functions)
     endif()
 endforeach()
 run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
+if(code MATCHES "[ \t](fn?m(add|sub)|fml[as])[ \t.]")
+    fail("holds a fused multiply-add: ${CMAKE_MATCH_1}")
+endif()
 if(code MATCHES "[ \t,\\[]([xw]18)[ \t,\\]\n]")
     fail("touches ${CMAKE_MATCH_1}, which Windows keeps for the thread's block")
 endif()
@@ -108,4 +111,5 @@ endforeach()
 list(LENGTH ranges described)
 message(STATUS "${LIBRARY}: ARM64, no time stamp, DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT; the thirteen exports; "
     "msvcrt.dll's cos and sin alone; ${size} bytes, entry point returns TRUE, icon and version; ${count} calls and "
-    "saves of the link register, all in the ${described} functions whose unwind data keeps a frame record; no x18")
+    "saves of the link register, all in the ${described} functions whose unwind data keeps a frame record; no x18, "
+    "no fused multiply-add")
