@@ -2,11 +2,12 @@ cmake_minimum_required(VERSION 3.25)
 # Reads the ARM64 DLL as Windows' loader and its tools do, and fails unless it is an ARM64 image
 # with no time stamp, marked DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT; exports exactly the
 # thirteen names and imports nothing but msvcrt.dll's cos and sin; is lean (its entry point returns
-# TRUE at once, no debug sections, 16 KiB at most) and carries its icon and version resource; holds
-# no fused multiply-add; has unwind data in .pdata covering every call and every save of the link
-# register, with each such function keeping a frame record chained through x29; and touches no
-# x18, which holds the thread's block on Windows.
-#   cmake -DLIBRARY=file -DREADOBJ=... -DOBJDUMP=... -P check_arm64_dll.cmake
+# TRUE at once, no debug sections, 16 KiB at most) and carries its icon and a version resource
+# whose file and product versions are VERSION; holds no fused multiply-add; has unwind data in
+# .pdata covering every call and every save of the link register, with each such function keeping
+# a frame record chained through x29; and touches no x18, which holds the thread's block on
+# Windows.
+#   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... -P check_arm64_dll.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 function(fail what)
     message(FATAL_ERROR "${LIBRARY} ${what}")
@@ -63,6 +64,32 @@ foreach(type "GROUP_ICON \\(ID 14\\)" "VERSIONINFO \\(ID 16\\)")
         fail("has no resource of type ${type}")
     endif()
 endforeach()
+# The version resource's fixed part: its signature and structure version, then the file and the
+# product version as pairs of little-endian words (major << 16 | minor, patch << 16 | build).
+string(REGEX MATCHALL "\n +[0-9A-F]+: ([0-9A-F]+ ?)+" rows "${resources}")
+list(TRANSFORM rows REPLACE "^\n +[0-9A-F]+: " "")
+string(REPLACE " " "" bytes "${rows}")
+string(REPLACE ";" "" bytes "${bytes}")
+string(REPLACE "." ";" v "${VERSION}")
+list(GET v 0 major)
+list(GET v 1 minor)
+list(GET v 2 patch)
+list(GET v 3 build)
+set(words)
+foreach(pair "${major};${minor}" "${patch};${build}")
+    list(GET pair 0 high)
+    list(GET pair 1 low)
+    math(EXPR word "(${high} << 16) | ${low}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "00000000" word "${word}")
+    string(REGEX MATCH "........$" word "${word}")
+    string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" word "${word}")
+    string(APPEND words "${word}")
+endforeach()
+string(TOUPPER "BD04EFFE00000100${words}${words}" fixed)
+string(FIND "${bytes}" "${fixed}" at)
+if(at EQUAL -1)
+    fail("has no version resource with file and product version ${VERSION}")
+endif()
 
 # The functions that .pdata describes, as [start, end) in addresses, each with the codes of its
 # prologue; then every instruction that calls or saves the link register must lie in one whose
@@ -110,6 +137,6 @@ foreach(call IN LISTS calls)
 endforeach()
 list(LENGTH ranges described)
 message(STATUS "${LIBRARY}: ARM64, no time stamp, DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT; the thirteen exports; "
-    "msvcrt.dll's cos and sin alone; ${size} bytes, entry point returns TRUE, icon and version; ${count} calls and "
+    "msvcrt.dll's cos and sin alone; ${size} bytes, entry point returns TRUE, icon and version ${VERSION}; ${count} calls and "
     "saves of the link register, all in the ${described} functions whose unwind data keeps a frame record; no x18, "
     "no fused multiply-add")
