@@ -7,7 +7,7 @@
 //   package.test.mjs reads; QUORVANE_DOCS=the docs folder.
 import { spawn } from "node:child_process";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -83,7 +83,7 @@ function chromium() {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
     for (const name of ["chromium-headless-shell", "chromium"]) {
       try {
-        readFileSync(path.join(dir, name));
+        accessSync(path.join(dir, name), constants.X_OK);
         return path.join(dir, name);
       } catch {}
     }
