@@ -18,16 +18,16 @@ target_link_options(quorvane_extension PRIVATE --no-entry ${exports} --strip-all
 set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
-configure_file(${templates}/quorvane_extension.d.ts ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/README.md COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${QUORVANE_PACKAGE_DIR}/LICENSE COPYONLY)
+set(copied ${templates}/quorvane_extension.d.ts ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 add_custom_command(OUTPUT ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/quorvane_extension.js
-        ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
+        ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts
+        ${QUORVANE_PACKAGE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension> ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
+    COMMAND ${CMAKE_COMMAND} -E copy ${copied} ${QUORVANE_PACKAGE_DIR}
     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
         -DOUT=${QUORVANE_PACKAGE_DIR} -DPROJECT_VERSION=${PROJECT_VERSION}
         -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
-    DEPENDS quorvane_extension ${templates}/instance.js.in ${templates}/quorvane_extension.mjs.in
+    DEPENDS quorvane_extension ${copied} ${templates}/instance.js.in ${templates}/quorvane_extension.mjs.in
         ${templates}/quorvane_extension.js.in ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
     COMMENT "Writing the JavaScript package")
 
@@ -38,6 +38,7 @@ add_custom_command(OUTPUT ${QUORVANE_PACKAGE_ARCHIVE}
     COMMAND ${CMAKE_COMMAND} -E env npm_config_update_notifier=false npm_config_fund=false
         ${QUORVANE_NPM} pack --offline --ignore-scripts --silent --pack-destination ${PROJECT_BINARY_DIR}
         ${QUORVANE_PACKAGE_DIR}
-    DEPENDS ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/package.json
+    DEPENDS ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/README.md
+        ${QUORVANE_PACKAGE_DIR}/package.json
     COMMENT "Packing quorvane-extension-${PROJECT_VERSION}.tgz")
 add_custom_target(web_package ALL DEPENDS ${QUORVANE_PACKAGE_ARCHIVE})
