@@ -1,13 +1,8 @@
 # 64-bit ARM Linux: libquorvane_extension.so for AArch64 hosts, cross-built with Debian's
 # g++-aarch64-linux-gnu. Programs of the build (tests, the example host, test discovery) run
 # under qemu-user, which finds the target's loader and C library under the cross toolchain's root.
-set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(QUORVANE_CROSS_TRIPLET aarch64-linux-gnu)
-set(CMAKE_C_COMPILER ${QUORVANE_CROSS_TRIPLET}-gcc)
-set(CMAKE_CXX_COMPILER ${QUORVANE_CROSS_TRIPLET}-g++)
-set(CMAKE_NM ${QUORVANE_CROSS_TRIPLET}-nm CACHE FILEPATH "")
-set(CMAKE_READELF ${QUORVANE_CROSS_TRIPLET}-readelf CACHE FILEPATH "")
-include(${CMAKE_CURRENT_LIST_DIR}/cross-root.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/${QUORVANE_CROSS_TRIPLET})

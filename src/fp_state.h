@@ -195,15 +195,8 @@ inline fp_controls read_fp_controls() {
 }
 inline bool host_rounds_to_nearest() { return (read_fp_controls().fpcr & fpcr_rounding) == 0; }
 inline fp_controls as_default(fp_controls c) { return {c.fpcr & ~fpcr_controls}; }
+inline bool is_default(fp_controls c) { return (c.fpcr & fpcr_controls) == 0; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
-// (FPCR is written only where the host's controls differ from the default ones.)
-inline void enter_default_state(fp_controls host) {
-    if (as_default(host).fpcr != host.fpcr) write_fp_controls(as_default(host));
-}
-inline double given_back(fp_controls host, double result) {
-    if (as_default(host).fpcr != host.fpcr) write_fp_controls(host);
-    return result;
-}
 
 #elif defined(__arm__)
 
@@ -226,18 +219,11 @@ inline fp_controls read_fp_controls() {
 // (A vector length or stride other than 1 would make every scalar operation a vector one.)
 inline bool host_rounds_to_nearest() { return (read_fp_controls().fpscr & fpscr_rounding_and_vector) == 0; }
 inline fp_controls as_default(fp_controls c) { return {c.fpscr & ~fpscr_controls}; }
+inline bool is_default(fp_controls c) { return (c.fpscr & fpscr_controls) == 0; }
 // Sets FPSCR's controls to c's, keeping its status as it is now.
 inline void write_fp_controls(fp_controls c) {
     const uint32_t fpscr = (c.fpscr & fpscr_controls) | (read_fp_controls().fpscr & ~fpscr_controls);
     __asm__ __volatile__("vmsr fpscr, %0" : : "r"(fpscr) : "memory");
-}
-// (FPSCR is written only where the host's controls differ from the default ones.)
-inline void enter_default_state(fp_controls host) {
-    if (as_default(host).fpscr != host.fpscr) write_fp_controls(as_default(host));
-}
-inline double given_back(fp_controls host, double result) {
-    if (as_default(host).fpscr != host.fpscr) write_fp_controls(host);
-    return result;
 }
 
 #elif defined(__wasm__)
@@ -253,6 +239,18 @@ inline double given_back(fp_controls, double result) { return result; }
 
 #else
 #error "the floating-point controls of this processor are not known here"
+#endif
+
+#if defined(__aarch64__) || defined(__arm__)
+// On ARM the one register of controls is written only where the host's differ from the default
+// ones, going in and coming back.
+inline void enter_default_state(fp_controls host) {
+    if (!is_default(host)) write_fp_controls(as_default(host));
+}
+inline double given_back(fp_controls host, double result) {
+    if (!is_default(host)) write_fp_controls(host);
+    return result;
+}
 #endif
 
 #if !defined(__wasm__)

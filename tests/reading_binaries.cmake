@@ -1,5 +1,5 @@
-# What the scripts that read a built library share: the thirteen names it must export, sorted, and
-# a way to run the tool that reads it.
+# What the scripts that read a built library share: the thirteen names it must export, sorted, a
+# way to run the tool that reads it, and the bytes its version resource must hold.
 set(expected
     quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
     quorvane_camera_set
@@ -14,4 +14,43 @@ function(run out)
         message(FATAL_ERROR "${ARGN} failed (${status}): ${errors}")
     endif()
     set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# fail(what): stops, saying what is wrong with LIBRARY.
+function(fail what)
+    message(FATAL_ERROR "${LIBRARY} ${what}")
+endfunction()
+
+# names_of(out text): the last word of each line of nm's listing, sorted.
+function(names_of out text)
+    string(REGEX MATCHALL "[^\n]+" lines "${text}")
+    set(names)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^.* " "" name "${line}")
+        list(APPEND names ${name})
+    endforeach()
+    list(SORT names)
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# version_resource_fixed_part(out version): the fixed part of a version resource for version
+# a.b.c.d, as lower-case hex: its signature and structure version, then the file and product
+# versions as pairs of 32-bit words (major << 16 | minor, patch << 16 | build), little-endian.
+function(version_resource_fixed_part out version)
+    string(REPLACE "." ";" v "${version}")
+    set(words)
+    foreach(pair 0:1 2:3)
+        string(REPLACE ":" ";" pair ${pair})
+        list(GET pair 0 high)
+        list(GET pair 1 low)
+        list(GET v ${high} high)
+        list(GET v ${low} low)
+        math(EXPR word "(${high} << 16) | ${low}" OUTPUT_FORMAT HEXADECIMAL)
+        string(REGEX REPLACE "^0x" "00000000" word "${word}")
+        string(REGEX MATCH "........$" word "${word}")
+        string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" word "${word}")
+        string(APPEND words "${word}")
+    endforeach()
+    string(TOLOWER "bd04effe00000100${words}${words}" fixed)
+    set(${out} ${fixed} PARENT_SCOPE)
 endfunction()
