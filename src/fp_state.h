@@ -19,6 +19,8 @@
 
 #include <stdint.h>
 
+#include "field_value.h"
+
 #if defined(__i386__) || defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -292,15 +294,23 @@ QUORVANE_SWITCHING_PATH double in_default_state(Args... args) {
     return given_back(host, opaque_compute(args...));
 }
 
-// Returns the result of in_default_state as in_default_state returns it. On 32-bit x86 a double
-// comes back on the x87 stack, where in_default_state leaves it loaded under the default state's
-// masks: a caller that took it off that stack and loaded it again would load it under the host's,
-// and a subnormal result would then raise the denormal-operand exception in a host that unmasks
-// it. GCC makes such a return a jump to in_default_state of its own accord; clang is told to.
-#if defined(__i386__) && defined(__clang__)
-#define QUORVANE_RETURN_AS_COMPUTED [[clang::musttail]] return
+// Hands the result of an export's computation to the host. On 32-bit x86 a double comes back on the
+// x87 stack, where in_default_state leaves it loaded under the default state's masks: a caller that
+// took it off that stack and loaded it again, as a double, would load it under the host's, and a
+// subnormal result would then raise the denormal-operand exception in a host that unmasks it. GCC
+// for Windows makes the return of in_default_state a jump of its own accord. An export whose frame
+// is realigned (outside Windows, for hosts that keep the stack 4-byte aligned) cannot jump, and
+// clang, which inlines the computation into the export, does not: every result of theirs is loaded
+// as a getter loads its field, which raises nothing for a subnormal. Elsewhere the result is
+// returned as it is.
+#if defined(__i386__) && (defined(__clang__) || !defined(_WIN32))
+#define QUORVANE_RETURN_TO_HOST(...)          \
+    do {                                      \
+        const double result = __VA_ARGS__;    \
+        return quorvane::field_value(result); \
+    } while (0)
 #else
-#define QUORVANE_RETURN_AS_COMPUTED return
+#define QUORVANE_RETURN_TO_HOST(...) return __VA_ARGS__
 #endif
 
 }  // namespace quorvane

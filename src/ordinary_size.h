@@ -72,9 +72,19 @@ inline __m128i angles_then_lengths_above() {
                           upper_half(length_high));
 }
 
+// Two arguments side by side in one register. On 32-bit x86 they lie side by side on the stack,
+// which a caller may have left aligned to 4 bytes only, and clang would read them with one load
+// that assumes 16: each is taken in on its own.
+inline __m128d pair(double first, double second) {
+#if defined(__i386__) && defined(__clang__)
+    __asm__("" : "+x"(first), "+x"(second));
+#endif
+    return _mm_unpacklo_pd(_mm_set_sd(first), _mm_set_sd(second));
+}
+
 // Whether the arguments of a direction export are all of ordinary size.
 inline bool are_ordinary(double direction, double pitch, double length) {
-    const __m128i ok = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(direction), _mm_set_sd(pitch)), _mm_set1_pd(length),
+    const __m128i ok = four_ordinary(pair(direction, pitch), _mm_set1_pd(length),
                                      angles_then_lengths_below(), angles_then_lengths_above());
     return _mm_movemask_ps(_mm_castsi128_ps(ok)) == 0xF;
 }
@@ -82,10 +92,10 @@ inline bool are_ordinary(double direction, double pitch, double length) {
 // Whether the arguments of a placement that it reads are all of ordinary size.
 inline bool are_ordinary(double direction, double pitch, double anchor_x, double anchor_y, double anchor_z,
                          double distance, double mode) {
-    const __m128i first = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(direction), _mm_set_sd(pitch)),
-                                        _mm_unpacklo_pd(_mm_set_sd(anchor_x), _mm_set_sd(anchor_y)),
+    const __m128i first = four_ordinary(pair(direction, pitch),
+                                        pair(anchor_x, anchor_y),
                                         angles_then_lengths_below(), angles_then_lengths_above());
-    const __m128i second = four_ordinary(_mm_unpacklo_pd(_mm_set_sd(anchor_z), _mm_set_sd(distance)),
+    const __m128i second = four_ordinary(pair(anchor_z, distance),
                                          _mm_set1_pd(mode), _mm_set1_epi32(upper_half(length_low) - 1),
                                          _mm_set1_epi32(upper_half(length_high)));
     return _mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(first, second))) == 0xF;

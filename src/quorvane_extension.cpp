@@ -4,6 +4,7 @@
 
 #include "camera.h"
 #include "direction.h"
+#include "field_value.h"
 #include "fp_state.h"
 #include "ordinary_size.h"
 
@@ -17,6 +18,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #endif
 
 using quorvane::are_ordinary;
+using quorvane::field_value;
 using quorvane::in_default_state;
 using quorvane::quorvane_camera;
 using quorvane::with_x87_as_default;
@@ -41,54 +43,57 @@ inline bool needs_only_the_x87_set(Arguments... arguments) {
            (static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...))) != 0;
 }
 
+// Each computing export: at once, with the x87 alone set, or in the default state.
+template <auto compute>
+[[gnu::always_inline]] inline double direction_export(double direction, double pitch, double length) {
+    if (!computes_at_once(direction, pitch, length)) {
+        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<compute>(direction, pitch, length);
+        return in_default_state<compute>(direction, pitch, length);
+    }
+    return compute(direction, pitch, length);
+}
+
+// ignored_angle is never read, so its size does not matter.
+[[gnu::always_inline]] inline double placement_export(double direction, double pitch, double ignored_angle,
+                                                      double anchor_x, double anchor_y, double anchor_z,
+                                                      double distance, double mode) {
+    if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
+        if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
+            return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                distance, mode);
+        return in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle, anchor_x, anchor_y,
+                                                               anchor_z, distance, mode);
+    }
+    return quorvane::place_camera<false>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode);
+}
+
 }  // namespace
 
 extern "C" {
 
 double quorvane_lengthdir_x(double direction, double pitch, double length) {
-    if (!computes_at_once(direction, pitch, length)) {
-        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_x>(direction, pitch, length);
-        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_x>(direction, pitch, length);
-    }
-    return quorvane::spatial_x(direction, pitch, length);
+    QUORVANE_RETURN_TO_HOST(direction_export<quorvane::spatial_x>(direction, pitch, length));
 }
 double quorvane_lengthdir_y(double direction, double pitch, double length) {
-    if (!computes_at_once(direction, pitch, length)) {
-        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_y>(direction, pitch, length);
-        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_y>(direction, pitch, length);
-    }
-    return quorvane::spatial_y(direction, pitch, length);
+    QUORVANE_RETURN_TO_HOST(direction_export<quorvane::spatial_y>(direction, pitch, length));
 }
 double quorvane_lengthdir_z(double direction, double pitch, double length) {
-    if (!computes_at_once(direction, pitch, length)) {
-        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<quorvane::spatial_z>(direction, pitch, length);
-        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::spatial_z>(direction, pitch, length);
-    }
-    return quorvane::spatial_z(direction, pitch, length);
+    QUORVANE_RETURN_TO_HOST(direction_export<quorvane::spatial_z>(direction, pitch, length));
 }
-
-// ignored_angle is never read, so its size does not matter.
 double quorvane_camera_set(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
                            double anchor_z, double distance, double mode) {
-    if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
-        if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
-            return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
-                                                distance, mode);
-        QUORVANE_RETURN_AS_COMPUTED in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle,
-                                                                                    anchor_x, anchor_y, anchor_z,
-                                                                                    distance, mode);
-    }
-    return quorvane::place_camera<false>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode);
+    QUORVANE_RETURN_TO_HOST(
+        placement_export(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode));
 }
 
-double quorvane_camera_from_x() { return quorvane_camera.from_x; }
-double quorvane_camera_from_y() { return quorvane_camera.from_y; }
-double quorvane_camera_from_z() { return quorvane_camera.from_z; }
-double quorvane_camera_to_x() { return quorvane_camera.to_x; }
-double quorvane_camera_to_y() { return quorvane_camera.to_y; }
-double quorvane_camera_to_z() { return quorvane_camera.to_z; }
-double quorvane_camera_up_x() { return quorvane_camera.up_x; }
-double quorvane_camera_up_y() { return quorvane_camera.up_y; }
-double quorvane_camera_up_z() { return quorvane_camera.up_z; }
+double quorvane_camera_from_x() { return field_value(quorvane_camera.from_x); }
+double quorvane_camera_from_y() { return field_value(quorvane_camera.from_y); }
+double quorvane_camera_from_z() { return field_value(quorvane_camera.from_z); }
+double quorvane_camera_to_x() { return field_value(quorvane_camera.to_x); }
+double quorvane_camera_to_y() { return field_value(quorvane_camera.to_y); }
+double quorvane_camera_to_z() { return field_value(quorvane_camera.to_z); }
+double quorvane_camera_up_x() { return field_value(quorvane_camera.up_x); }
+double quorvane_camera_up_y() { return field_value(quorvane_camera.up_y); }
+double quorvane_camera_up_z() { return field_value(quorvane_camera.up_z); }
 
 }  // extern "C"

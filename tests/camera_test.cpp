@@ -157,6 +157,33 @@ TEST_F(Camera, NanAndInfinitiesInDistanceOrAnchorFlowIntoTheRecord) {
     for (int i = 3; i < 6; ++i) EXPECT_TRUE(std::isnan(lost.v[i])) << camera_field_names[i];
 }
 
+// The anchor comes back as given, bit for bit, but a NaN, which comes back with its quiet bit set
+// and its sign and payload kept: a signalling one no longer signals in the host that reads it.
+TEST_F(Camera, StoredAnchorComesBackWithItsBitsAndANanQuieted) {
+    const std::uint64_t quiet = std::uint64_t{1} << 51;
+    const std::uint64_t anchors[] = {
+        0x7FF0000000000123,  // signalling NaN with a payload
+        0xFFF4000000000000,  // negative signalling NaN
+        0x7FF8000000000456,  // quiet NaN with a payload
+        0x0000000000000001,  // smallest subnormal
+        0x800A800000000000,  // negative subnormal
+        0x8000000000000000,  // -0
+        0x7FF0000000000000,  // infinity
+    };
+    for (const std::uint64_t bits : anchors) {
+        double given;
+        std::memcpy(&given, &bits, sizeof given);
+        const double expected = std::isnan(given) ? from_bits(bits | quiet) : given;
+        for (double mode : {0.0, 1.0}) {
+            const int anchored = mode == 0 ? 0 : 3;
+            const camera_values c = place(30, 20, 0, given, given, given, 10, mode);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(same_bits(c.v[anchored + i], expected))
+                    << camera_field_names[anchored + i] << ", anchor " << describe(given) << ", mode " << mode;
+        }
+    }
+}
+
 TEST_F(Camera, DistanceZeroGivesTheAnchorAndANegativeOneTheOppositeSide) {
     for (double mode : {0.0, 1.0}) {
         const int computed = mode == 0 ? 3 : 0;

@@ -29,25 +29,35 @@ namespace {
                                              << host::describe(kept);
     };
     values.clear();
-    host::fp_controls after;
-    for (const auto& c : cases.directions) {
-        const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
+    // Calls f in `state`, unless the host could not receive what it gives in the default state;
+    // false once a call leaves the host's controls changed.
+    ::testing::AssertionResult failure = ::testing::AssertionSuccess();
+    const auto call = [&](const std::string& name, auto f) {
         if (!standard.empty() && !host::can_receive(state, standard[values.size()])) {
             values.push_back(standard[values.size()]);
-            continue;
+            return true;
         }
-        const double v = host::call_in_state(state, [&] { return f(c.direction, c.pitch, c.length); }, after);
-        if (after != kept) return changed(std::string("quorvane_lengthdir_") + c.axis, after);
-        values.push_back(v);
+        host::fp_controls after;
+        values.push_back(host::call_in_state(state, f, after));
+        if (after != kept) failure = changed(name, after);
+        return after == kept;
+    };
+    for (const auto& c : cases.directions) {
+        const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
+        if (!call(std::string("quorvane_lengthdir_") + c.axis, [&] { return f(c.direction, c.pitch, c.length); }))
+            return failure;
     }
+    // Each placement, then its nine fields, each read back in the state as well.
+    const host::getter_export getters[9] = {q.camera_from_x, q.camera_from_y, q.camera_from_z,
+                                            q.camera_to_x,   q.camera_to_y,   q.camera_to_z,
+                                            q.camera_up_x,   q.camera_up_y,   q.camera_up_z};
     for (const auto& c : cases.cameras) {
         const double* a = c.args;
-        const double v =
-            host::call_in_state(state, [&] { return q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }, after);
-        if (after != kept) return changed("quorvane_camera_set", after);
-        values.insert(values.end(), {v, q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(),
-                                     q.camera_to_y(), q.camera_to_z(), q.camera_up_x(), q.camera_up_y(),
-                                     q.camera_up_z()});
+        if (!call("quorvane_camera_set", [&] { return q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }))
+            return failure;
+        for (int i = 0; i < 9; ++i) {
+            if (!call(std::string("quorvane_camera_") + camera_field_names[i], getters[i])) return failure;
+        }
     }
     return ::testing::AssertionSuccess();
 }

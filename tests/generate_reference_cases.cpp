@@ -127,6 +127,41 @@ double mode(generator& g) {
 
 double larger_magnitude(double a, double b) { return std::fmax(std::fabs(a), std::fabs(b)); }
 
+// A signalling NaN with a payload, and a subnormal: what a 32-bit host's x87 traps on loading when it
+// unmasks invalid or the denormal operand.
+const double hard_to_read_back[] = {std::numeric_limits<double>::signaling_NaN(), -0x1.5p-1060};
+
+// Writes camera cases in turn, each with the record the one before it left.
+struct camera_writer {
+    std::FILE* out;
+    double record[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double scale[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+    void write(const double (&args)[8]) {
+        reference::camera_case c{};
+        std::memcpy(c.args, args, sizeof args);
+        const double direction = args[0], pitch = args[1], anchor[3] = {args[3], args[4], args[5]};
+        const double distance = args[6], m = args[7];
+        if (m == 0 || m == 1) {
+            const double d = m == 0 ? direction + 180 : direction;
+            const double p = reference_nudge(reference_wrap(pitch));
+            const double offset[3] = {reference_x(d, p, distance), -reference_y(d, p, distance), -reference_z(d, p, distance)};
+            const int anchored = m == 0 ? 0 : 3, computed = m == 0 ? 3 : 0;
+            for (int k = 0; k < 3; ++k) {
+                record[anchored + k] = anchor[k];
+                scale[anchored + k] = anchor[k];
+                record[computed + k] = anchor[k] + offset[k];
+                scale[computed + k] = larger_magnitude(anchor[k], offset[k]);
+            }
+        }
+        record[6] = 0, record[7] = 0, record[8] = 1;
+        scale[6] = 0, scale[7] = 0, scale[8] = 1;
+        std::memcpy(c.expected, record, sizeof record);
+        std::memcpy(c.scale, scale, sizeof scale);
+        reference::write(out, c);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,33 +185,40 @@ int main(int argc, char** argv) {
         reference::write(out, reference::direction_case{axis, d, p, l, expected});
     }
 
+    // Values that are hard to hand back to a host: a signalling NaN and a subnormal in each
+    // argument's place, around a typical call.
+    for (int place = 0; place < 3; ++place) {
+        for (const double hard : hard_to_read_back) {
+            double args[3] = {30, 20, 10};
+            args[place] = hard;
+            for (const char axis : {'x', 'y', 'z'}) {
+                const double expected = axis == 'x'   ? reference_x(args[0], args[1], args[2])
+                                        : axis == 'y' ? reference_y(args[0], args[1], args[2])
+                                                      : reference_z(args[0], args[1], args[2]);
+                reference::write(out, reference::direction_case{axis, args[0], args[1], args[2], expected});
+            }
+        }
+    }
+
     // The camera, from a freshly loaded library: nine zeros.
-    double record[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-    double scale[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    camera_writer camera{out};
     for (int i = 0; i < 15000; ++i) {
-        reference::camera_case c{};
         const double direction = angle(g), pitch = angle(g), anchor[3] = {coordinate(g), coordinate(g), coordinate(g)};
         const double distance = length(g), m = mode(g);
         const double ignored = (i % 5 == 0) ? g.any_bits() : 0;
-        const double args[8] = {direction, pitch, ignored, anchor[0], anchor[1], anchor[2], distance, m};
-        std::memcpy(c.args, args, sizeof args);
-        if (m == 0 || m == 1) {
-            const double d = m == 0 ? direction + 180 : direction;
-            const double p = reference_nudge(reference_wrap(pitch));
-            const double offset[3] = {reference_x(d, p, distance), -reference_y(d, p, distance), -reference_z(d, p, distance)};
-            const int anchored = m == 0 ? 0 : 3, computed = m == 0 ? 3 : 0;
-            for (int k = 0; k < 3; ++k) {
-                record[anchored + k] = anchor[k];
-                scale[anchored + k] = anchor[k];
-                record[computed + k] = anchor[k] + offset[k];
-                scale[computed + k] = larger_magnitude(anchor[k], offset[k]);
+        camera.write({direction, pitch, ignored, anchor[0], anchor[1], anchor[2], distance, m});
+    }
+    // The hard values in every place of a placement, in both modes, and a distance so small that
+    // the computed point comes out subnormal.
+    for (const double m : {0.0, 1.0}) {
+        for (int place = 0; place < 8; ++place) {
+            for (const double hard : hard_to_read_back) {
+                double args[8] = {30, 20, 0, 100, 200, 50, 10, m};
+                args[place] = hard;
+                camera.write(args);
             }
         }
-        record[6] = 0, record[7] = 0, record[8] = 1;
-        scale[6] = 0, scale[7] = 0, scale[8] = 1;
-        std::memcpy(c.expected, record, sizeof record);
-        std::memcpy(c.scale, scale, sizeof scale);
-        reference::write(out, c);
+        camera.write({30, 20, 0, 0, 0, 0, 1e-310, m});
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -43,6 +43,12 @@ inline std::uint64_t bits_of(double x) {
     return b;
 }
 
+inline double from_bits(std::uint64_t b) {
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
 // "%.17g (0x...)": the value in full precision and its bit pattern, for signs of zero and NaNs.
 inline std::string describe(double x) {
     char text[64];

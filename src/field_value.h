@@ -1,0 +1,87 @@
+// A field of the camera record as its getter returns it: with its bits, but a NaN with its quiet bit
+// set. A placement stores its anchor as given and its computed point as computed, so a field may
+// hold any double, a signalling NaN or a subnormal included; reading one back raises nothing in any
+// host state, and no host state changes the bits returned (ARM's default NaN mode included), since
+// only integer operations touch them.
+#ifndef QUORVANE_FIELD_VALUE_H
+#define QUORVANE_FIELD_VALUE_H
+
+#include <stdint.h>
+#include <string.h>
+
+namespace quorvane {
+
+constexpr uint64_t quiet_bit = uint64_t{1} << 51;
+
+#if defined(__i386__)
+
+// On 32-bit x86 a double is returned on the x87 stack, and an x87 load of a double raises invalid
+// for a signalling NaN and denormal operand for a subnormal, either of which a host may have
+// unmasked. Such a field, told apart by its exponent field of all zeros or all ones (the zeros and
+// infinities with it), is loaded in the x87's 80-bit form instead, which raises neither: a double's
+// subnormal is a normal extended number, and its NaN is loaded as the quiet NaN the host then
+// stores as the double with the same payload and the quiet bit set.
+struct x87_extended {
+    uint64_t significand;  // with its integer bit, bit 63, explicit
+    uint16_t sign_and_exponent;
+};
+
+// The 80-bit value equal to the double with these bits, a NaN made quiet. Integer operations alone.
+[[gnu::noinline, gnu::cold]] inline void to_extended(uint64_t bits, x87_extended& out) {
+    const uint16_t sign = static_cast<uint16_t>((bits >> 48) & 0x8000);
+    const uint32_t exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    if (exponent == 0x7FF) {
+        const uint64_t quiet = fraction != 0 ? uint64_t{1} << 62 : 0;
+        out = {uint64_t{1} << 63 | quiet | fraction << 11, static_cast<uint16_t>(sign | 0x7FFF)};
+    } else if (fraction == 0) {
+        out = {0, sign};
+    } else {
+        // fraction * 2^-1074 with its leading bit moved to bit 63.
+        const int shift = __builtin_clzll(fraction);
+        out = {fraction << shift, static_cast<uint16_t>(sign | (16383 - 1011 - shift))};
+    }
+}
+
+[[gnu::always_inline]] inline double field_value(const double& field) {
+    uint64_t bits;
+    memcpy(&bits, &field, sizeof bits);
+    const uint32_t exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    const uint32_t as_extended = exponent - 1 >= 0x7FE;
+    x87_extended extended;
+    if (as_extended) to_extended(bits, extended);
+    // One piece of assembly for both loads, so that the compiler cannot store the loaded value and
+    // load it again as a double on its way out.
+    double loaded;
+    __asm__(
+        "testl %[as_extended], %[as_extended]\n\t"
+        "jnz 1f\n\t"
+        "fldl %[field]\n\t"
+        "jmp 2f\n"
+        "1:\n\t"
+        "fldt %[extended]\n"
+        "2:"
+        : "=&t"(loaded)
+        : [as_extended] "r"(as_extended), [field] "m"(field), [extended] "m"(extended)
+        : "cc");
+    return loaded;
+}
+
+#else
+
+// Elsewhere a double is returned in a register that no load of it can trap on.
+inline double field_value(const double& field) {
+    uint64_t bits;
+    memcpy(&bits, &field, sizeof bits);
+    const uint64_t is_nan = static_cast<uint64_t>((bits << 1) > (uint64_t{0x7FF} << 53));
+    bits |= is_nan * quiet_bit;
+    double value;
+    memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+#endif
+
+}  // namespace quorvane
+
+#endif
