@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the built library as the platform's loader does and fails unless it exports exactly the
 # thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
-# libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR; on Windows the C runtime
+# libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on Windows the C runtime
 # msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its entry point returns TRUE at
 # once, so no runtime startup runs at load; no debug sections; 16 KiB at most), be marked
 # DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource
@@ -90,6 +90,9 @@ else()
     string(REGEX MATCH "Library soname: \\[([^]]+)\\]" _ "${dynamic}")
     if(NOT CMAKE_MATCH_1 STREQUAL "libquorvane_extension.so.${major}")
         message(FATAL_ERROR "${LIBRARY} has the SONAME '${CMAKE_MATCH_1}', not libquorvane_extension.so.${major}")
+    endif()
+    if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+        message(FATAL_ERROR "${LIBRARY} carries a run path, which the installed library would not: ${CMAKE_MATCH_0}")
     endif()
 endif()
 

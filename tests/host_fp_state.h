@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// The processors whose controls are known here; any other must add its own before the tests can
+// say anything of its host states.
+#if !(defined(__aarch64__) || defined(__arm__) || defined(__i386__) || defined(__x86_64__))
+#error "the floating-point controls of this processor are not known here"
+#endif
+
 namespace host {
 
 // The control registers that decide how doubles are computed, with their status flags left out

@@ -34,9 +34,16 @@ add_dependencies(quorvane_extension android_stubs)
 list(REVERSE stubs)
 target_link_libraries(quorvane_extension PRIVATE ${stubs})
 
-target_compile_options(quorvane_extension PRIVATE -fno-builtin-cos -fno-builtin-sin)
+# Unwind tables for every function, as the NDK builds them, so that a crash report, a profiler or
+# a debugger's backtrace passes through the library (armeabi-v7a has none otherwise); and, as the
+# NDK links for API levels below 29, no separate read-only segment before the code, which the
+# unwinder of Android 9 and older cannot follow.
+target_compile_options(quorvane_extension PRIVATE -fno-builtin-cos -fno-builtin-sin -funwind-tables)
 target_link_options(quorvane_extension PRIVATE -Wl,--no-undefined -Wl,-z,text -Wl,-z,now -Wl,-z,relro
-    -Wl,-z,noexecstack -Wl,--build-id=sha1 -Wl,--hash-style=both)
+    -Wl,-z,noexecstack -Wl,--build-id=sha1 -Wl,--hash-style=both -Wl,--no-rosegment)
+# No run path: the stubs it links against are the device's own libraries, found by its loader; so
+# the file the build leaves is the one that ships, byte for byte, and the one the tests load.
+set_target_properties(quorvane_extension PROPERTIES SKIP_BUILD_RPATH ON)
 if(bits EQUAL 64)
     target_link_options(quorvane_extension PRIVATE -Wl,-z,max-page-size=16384)
 endif()

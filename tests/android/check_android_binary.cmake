@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # cos and sin; exports exactly the thirteen names; has no text relocations; is bound at load
 # (BIND_NOW) with a RELRO segment, a stack that is not executable, a build id and both hash tables;
 # aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add, and on
-# armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say.
+# armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say, and unwind data
+# for every function. It carries no run path.
 #   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... -P check_android_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 
@@ -21,6 +22,9 @@ if(NOT needed STREQUAL "libc.so;libm.so")
 endif()
 if(NOT dynamic MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
     fail("is not marked BIND_NOW:\n${dynamic}")
+endif()
+if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+    fail("carries a run path, which the installed library would not: ${CMAKE_MATCH_0}")
 endif()
 if(dynamic MATCHES "TEXTREL")
     fail("has text relocations:\n${dynamic}")
@@ -64,6 +68,18 @@ if(code MATCHES "[ \t](fn?m(add|sub)|fml[as]|vfn?m[as]|vfn?m(add|sub)[0-9a-z]*)[
     fail("holds a fused multiply-add: ${CMAKE_MATCH_1}")
 endif()
 if(ABI STREQUAL armeabi-v7a)
+    # Every function's entry in the exception index must say how to unwind it; only the linker's
+    # closing entry, past the last function, says that nothing there can be.
+    run(unwind ${READELF} --unwind ${LIBRARY})
+    string(REGEX MATCHALL "FunctionAddress: " entries "${unwind}")
+    string(REGEX MATCHALL "Model: CantUnwind" cannot "${unwind}")
+    list(LENGTH entries entry_count)
+    list(LENGTH cannot cannot_count)
+    string(FIND "${unwind}" "FunctionAddress: " last_entry REVERSE)
+    string(FIND "${unwind}" "Model: CantUnwind" first_cannot)
+    if(entry_count LESS 2 OR cannot_count GREATER 1 OR (cannot_count EQUAL 1 AND first_cannot LESS last_entry))
+        fail("has functions without unwind data (${cannot_count} of ${entry_count} entries):\n${unwind}")
+    endif()
     run(attributes ${READELF} -A ${LIBRARY})
     if(NOT attributes MATCHES "TagName: THUMB_ISA_use\n *Description: Thumb-2")
         fail("is not Thumb-2 code")

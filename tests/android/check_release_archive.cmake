@@ -1,6 +1,6 @@
 # Makes the Android release zip from the four ABIs' builds and fails unless it holds exactly
 # lib/<abi>/libquorvane_extension.so for each of them, each for its own machine, the header, the
-# README and the license.
+# README and the license, each library byte for byte the one its ABI's tests loaded.
 #   cmake -DSOURCE_DIR=... -DOUT=dir -DVERSION=x.y.z -DREADELF=... -P check_release_archive.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DOUT=${OUT} -DVERSION=${VERSION}
@@ -26,6 +26,12 @@ foreach(pair arm64-v8a:AArch64 armeabi-v7a:ARM x86:80386 x86_64:X86-64)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 abi)
     list(GET pair 1 machine)
+    # Byte for byte the library that ABI's tests loaded.
+    file(SHA256 ${unpacked}/lib/${abi}/libquorvane_extension.so shipped_hash)
+    file(SHA256 ${SOURCE_DIR}/build/android-${abi}/bin/libquorvane_extension.so tested_hash)
+    if(NOT shipped_hash STREQUAL tested_hash)
+        message(FATAL_ERROR "lib/${abi}/libquorvane_extension.so is not the library the ${abi} tests loaded")
+    endif()
     execute_process(COMMAND ${READELF} -h ${unpacked}/lib/${abi}/libquorvane_extension.so OUTPUT_VARIABLE header)
     if(NOT header MATCHES "Machine: +[^\n]*${machine}")
         message(FATAL_ERROR "lib/${abi}/libquorvane_extension.so is not for ${machine}:\n${header}")
