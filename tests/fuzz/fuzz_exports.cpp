@@ -37,6 +37,14 @@ void require(bool holds, const char* what, const double* args) {
 
 bool same_bits(double a, double b) { return bits_of(a) == bits_of(b); }
 
+// A stored double as a getter returns it: with its bits, a NaN with its quiet bit set.
+double as_read_back(double x) {
+    if (!std::isnan(x)) return x;
+    const std::uint64_t b = bits_of(x) | std::uint64_t{1} << 51;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
 struct camera_points {
     double v[6];
 };
@@ -119,7 +127,8 @@ void check_placement(const double* a, double mode) {
     const camera_points after = read_points();
     if (mode == 0 || mode == 1) {
         const int anchored = mode == 0 ? 0 : 3;
-        for (int i = 0; i < 3; ++i) require(same_bits(after.v[anchored + i], args[3 + i]), "the anchor is stored bit for bit", args);
+        for (int i = 0; i < 3; ++i) require(same_bits(after.v[anchored + i], as_read_back(args[3 + i])),
+                                              "the anchor is stored bit for bit, a NaN read back quiet", args);
         bool small = true;
         for (int i : {0, 1, 3, 4, 5, 6}) small = small && ordinary(args[i]);
         if (small) {
