@@ -1,8 +1,21 @@
-// The C runtime's double-precision cos and sin: the one platform-specific piece of the math.
+// The cos and sin the direction math computes with: the one platform-specific piece of the math.
+// The C runtime's double-precision ones, or, in the portable build, the library's own, which give
+// the same bits on every target. Both give the cosine and sine of one angle as the two calls would.
 #ifndef QUORVANE_CRT_MATH_H
 #define QUORVANE_CRT_MATH_H
 
-#if defined(_WIN32)
+#if defined(QUORVANE_PORTABLE_TRIG)
+
+#include "portable_trig.h"
+
+namespace quorvane {
+inline double crt_cos(double x) { return portable_cos(x); }
+inline double crt_sin(double x) { return portable_sin(x); }
+// One reduction for both.
+inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
+}  // namespace quorvane
+
+#elif defined(_WIN32)
 
 // mingw-w64 links its own static cos and sin ahead of the C runtime's, and those are the x87
 // fcos and fsin, whose argument reduction is poor (the cosine of the double nearest pi/2 comes out
@@ -43,6 +56,15 @@ inline double crt_cos(double x) { return ::cos(x); }
 inline double crt_sin(double x) { return ::sin(x); }
 }  // namespace quorvane
 
+#endif
+
+#if !defined(QUORVANE_PORTABLE_TRIG)
+namespace quorvane {
+struct cos_and_sin {
+    double cos, sin;
+};
+inline cos_and_sin crt_cos_sin(double x) { return {crt_cos(x), crt_sin(x)}; }
+}  // namespace quorvane
 #endif
 
 #endif

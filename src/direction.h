@@ -42,10 +42,10 @@ struct spatial_vector {
 // once. The direction's come first, as they do not wait for the pitch, which the camera wraps
 // before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {
-    const double cos_direction = crt_cos(degtorad(direction));
-    const double sin_direction = crt_sin(degtorad(direction));
-    const double h = lengthdir_x(length, pitch);
-    return {cos_direction * h, sin_direction * h, lengthdir_y(length, pitch)};
+    const cos_and_sin d = crt_cos_sin(degtorad(direction));
+    const cos_and_sin p = crt_cos_sin(degtorad(pitch));
+    const double h = p.cos * length;
+    return {d.cos * h, d.sin * h, p.sin * length};
 }
 
 }  // namespace quorvane

@@ -64,6 +64,7 @@ inline uint16_t x87_control_word() {
 }
 inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0" : : "m"(x87) : "memory"); }
 
+#if !defined(QUORVANE_PORTABLE_TRIG)
 // Whether the C runtime's cos and sin compute under the x87's controls, which a host may have set
 // otherwise than the default state does.
 constexpr bool host_x87_can_differ = true;
@@ -88,6 +89,7 @@ template <auto compute, typename... Args>
     set_x87_control_word(host);
     return result;
 }
+#endif
 #endif
 
 inline fp_controls read_fp_controls() {
@@ -260,8 +262,10 @@ inline double given_back(fp_controls host, double result) {
 constexpr bool host_state_can_differ = true;
 #endif
 
-#if !defined(__i386__)
-// Elsewhere the C runtime does not compute under the x87's controls.
+#if !defined(__i386__) || defined(QUORVANE_PORTABLE_TRIG)
+// Elsewhere the C runtime does not compute under the x87's controls; nor, on 32-bit x86, does the
+// portable build's own cos and sin, which computes in SSE2 like everything else: a host's x87
+// precision and rounding then reach nothing an export computes.
 constexpr bool host_x87_can_differ = false;
 inline bool host_x87_as_default() { return true; }
 template <auto compute, typename... Args>

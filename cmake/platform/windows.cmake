@@ -1,10 +1,10 @@
 # Windows: quorvane_extension.dll, lean: no runtime startup code, only the library's own DllMain as
-# the entry point, and nothing imported but msvcrt.dll's cos and sin. The exports are those the
-# module-definition file lists (the same that the header marks). Nothing of libgcc is linked, not
-# even on 32 bits, where no step divides 64-bit integers; debug sections are stripped. No time
-# stamp is written, so the same sources give the same bytes from any build directory on any day;
-# and the 32-bit DLL, which registers no exception handler, says so (NO_SEH). Beside it, the import
-# library for MSVC hosts.
+# the entry point, and nothing imported but msvcrt.dll's cos and sin (in the portable build,
+# nothing at all). The exports are those the module-definition file lists (the same that the
+# header marks). Nothing of libgcc is linked, not even on 32 bits, where no step divides 64-bit
+# integers; debug sections are stripped. No time stamp is written, so the same sources give the
+# same bytes from any build directory on any day; and the 32-bit DLL, which registers no exception
+# handler, says so (NO_SEH). Beside it, the import library for MSVC hosts.
 enable_language(RC)
 configure_file(${PROJECT_SOURCE_DIR}/src/quorvane_extension.rc.in quorvane_extension.rc @ONLY)
 target_sources(quorvane_extension PRIVATE ${PROJECT_BINARY_DIR}/quorvane_extension.rc
@@ -29,7 +29,9 @@ else()
 endif()
 target_link_options(quorvane_extension PRIVATE -nostdlib -Wl,-e,${entry} -Wl,--no-undefined -s
     -Wl,--no-insert-timestamp)
-if(QUORVANE_MSVCRT_DEF)
+if(QUORVANE_TRIG STREQUAL portable)
+    # The portable build calls nothing outside itself: it imports nothing at all.
+elseif(QUORVANE_MSVCRT_DEF)
     # An import library of msvcrt.dll's cos and sin alone, from the toolchain's own description.
     set(msvcrt ${PROJECT_BINARY_DIR}/libmsvcrt.a)
     add_custom_command(OUTPUT ${msvcrt}

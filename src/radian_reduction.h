@@ -1,0 +1,123 @@
+// The reduction of a radian value x >= 0 by pi/2: x = k * pi/2 + r, with |r| at most a little over
+// pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the last bits of r: relative
+// to r, the pair is within about 2^-75 of x - k * pi/2 for every double x, however large. Integer
+// operations and double additions, subtractions and multiplications only, so that every processor
+// gives the same bits.
+#ifndef QUORVANE_RADIAN_REDUCTION_H
+#define QUORVANE_RADIAN_REDUCTION_H
+
+#include <stdint.h>
+#include <string.h>
+
+#include "double_double.h"
+#include "portable_trig_constants.h"
+
+namespace quorvane {
+
+struct reduced_angle {
+    double_double r;
+    unsigned quadrant;  // k mod 4
+};
+
+// Below 2^19 the quotient k = x * 2/pi, rounded, is below 2^19 too, and x - k * pi/2 is taken with
+// pi/2 in four pieces (Cody and Waite): k times each of the first three pieces is exact, as is x
+// minus k times the first (a multiple of x's unit in the last place below 1 in magnitude), and each
+// later subtraction is made exact by two_sum. What is lost is the rounding of k times the last
+// piece and of two sums of rounding errors, each far below 2^-100 of r where r is not itself tiny,
+// and nothing where it is (the subtractions then cancel exactly), and pi/2 beyond its 153 bits:
+// 2^19 * 2^-153 = 2^-134, against the smallest remainder of any double, above 2^-62.
+constexpr double medium_limit = 0x1p19;
+
+inline reduced_angle reduce_medium(double x) {
+    const double k = (x * trig::two_over_pi + 0x1.8p52) - 0x1.8p52;
+    const double r0 = x - k * trig::half_pi_1;
+    const double_double r1 = two_sum(r0, -(k * trig::half_pi_2));
+    const double_double r2 = two_sum(r1.hi, -(k * trig::half_pi_3));
+    const double rest = (r1.lo + r2.lo) - k * trig::half_pi_4;
+    return {fast_two_sum(r2.hi, rest), static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
+}
+
+// A 2^53 or less: exact, from the integer operations a 32-bit processor has.
+inline double from_53_bits(uint64_t v) {
+    return static_cast<double>(static_cast<int32_t>(v >> 26)) * 0x1p26 +
+           static_cast<double>(static_cast<int32_t>(v & 0x3FFFFFF));
+}
+
+// 2^e for a normal e.
+inline double power_of_two(int e) {
+    const uint64_t bits = static_cast<uint64_t>(1023 + e) << 52;
+    double d;
+    memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// Bit word i of 2/pi's fraction; the words before the binary point are 0.
+inline uint32_t two_over_pi_word(int i) { return i < 0 ? 0 : trig::two_over_pi_bits[i]; }
+
+// From 2^19 on (Payne and Hanek): x is M * 2^E with M an integer below 2^53, and x * 2/pi modulo 4
+// needs only the bits of 2/pi from weight 2^-(E-1) on, since the earlier ones give multiples of 4.
+// 224 of them, times M, give the product modulo 4 to within M * 2^-222 < 2^-169: its top two bits
+// are k mod 4 and the 222 below them the fraction, which is taken to [-1/2, 1/2) and times pi/2
+// is r. A fraction's leading bit lies within 2^-62 of the binary point for every double, so the
+// 96 bits kept after it are exact but for the last, and the product with pi/2 as a pair adds 2^-104.
+inline reduced_angle reduce_huge(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    const int e = static_cast<int>(bits >> 52) - 1075;
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+
+    // The window: 7 words from bit E - 1 on (bit i of weight 2^-i), least significant first.
+    const int first = e - 2;  // as a 0-based bit offset into the fraction; -35 or more
+    const int word = (first + 64) / 32 - 2, shift = first - 32 * word;
+    uint32_t window[7];
+    for (int j = 0; j < 7; ++j) {
+        const uint64_t pair = uint64_t{two_over_pi_word(word + j)} << 32 | two_over_pi_word(word + j + 1);
+        window[6 - j] = static_cast<uint32_t>(pair >> (32 - shift));
+    }
+
+    // The low 224 bits of M times the window, in 32-bit words.
+    const uint32_t m_low = static_cast<uint32_t>(m), m_high = static_cast<uint32_t>(m >> 32);
+    uint32_t p[7];
+    uint64_t carry = 0;
+    for (int i = 0; i < 7; ++i) {
+        const uint64_t t = uint64_t{m_low} * window[i] + carry;
+        p[i] = static_cast<uint32_t>(t), carry = t >> 32;
+    }
+    carry = 0;
+    for (int i = 0; i < 6; ++i) {
+        const uint64_t t = uint64_t{m_high} * window[i] + p[i + 1] + carry;
+        p[i + 1] = static_cast<uint32_t>(t), carry = t >> 32;
+    }
+
+    unsigned quadrant = p[6] >> 30;
+    p[6] &= 0x3FFFFFFF;
+    const bool negative = (p[6] >> 29) != 0;
+    if (negative) {
+        // 2^222 minus the fraction, and one more quadrant.
+        ++quadrant;
+        uint64_t borrow = 1;
+        for (int i = 0; i < 7; ++i) {
+            const uint64_t t = uint64_t{static_cast<uint32_t>(~p[i])} + borrow;
+            p[i] = static_cast<uint32_t>(t), borrow = t >> 32;
+        }
+        p[6] &= 0x3FFFFFFF;
+    }
+
+    // The fraction from its leading word and the three below it, as a pair.
+    int lead = 6;
+    while (lead > 0 && p[lead] == 0) --lead;
+    const auto limb = [&](int i) { return i < 0 ? 0.0 : from_53_bits(p[i]); };
+    const double_double top = two_sum(limb(lead) * 0x1p96, limb(lead - 1) * 0x1p64);
+    const double_double f = fast_two_sum(top.hi, top.lo + (limb(lead - 2) * 0x1p32 + limb(lead - 3)));
+    const double scale = power_of_two(32 * (lead - 3) - 222);
+    const double_double r = product({f.hi * scale, f.lo * scale}, {trig::half_pi_hi, trig::half_pi_lo});
+    const double_double normal = fast_two_sum(r.hi, r.lo);
+    return {negative ? double_double{-normal.hi, -normal.lo} : normal, quadrant & 3};
+}
+
+// x >= pi/4, finite.
+inline reduced_angle reduce(double x) { return x < medium_limit ? reduce_medium(x) : reduce_huge(x); }
+
+}  // namespace quorvane
+
+#endif
