@@ -6,8 +6,10 @@ cmake_minimum_required(VERSION 3.25)
 # once, so no runtime startup runs at load; no debug sections; 16 KiB at most), be marked
 # DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource
 # whose file and product versions are VERSION.
+# No build holds a fused multiply-add; a portable one (TRIG portable) imports nothing for its
+# arithmetic, and on 32-bit x86 holds no x87 arithmetic.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
-#         -P check_binary.cmake
+#         [-DTRIG=runtime|portable] -P check_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
 
 if(WINDOWS)
@@ -96,6 +98,26 @@ else()
     endif()
 endif()
 
+# Every build: no fused multiply-add. The portable build: nothing imported for its arithmetic at all
+# (on Windows nothing at all), and on 32-bit x86 no x87 arithmetic.
+run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
+require_no_fused_multiply_add("${code}")
+if(TRIG STREQUAL portable)
+    if(WINDOWS AND (imports OR functions))
+        fail("imports ${imports} (${functions}); the portable build imports nothing")
+    endif()
+    if(NOT WINDOWS)
+        run(undefined ${NM} -D --undefined-only ${LIBRARY})
+        if(undefined MATCHES " (cos|sin|sincos)[@\n]")
+            fail("binds ${CMAKE_MATCH_1}; the portable build computes its own")
+        endif()
+    endif()
+    run(header ${OBJDUMP} -f ${LIBRARY})
+    if(header MATCHES "i386")
+        require_no_x87_arithmetic("${code}")
+    endif()
+endif()
+
 list(SORT exports)
 if(NOT exports STREQUAL expected)
     message(FATAL_ERROR "${LIBRARY} exports\n  ${exports}\nbut must export exactly\n  ${expected}")
@@ -105,7 +127,7 @@ foreach(import IN LISTS imports)
         message(FATAL_ERROR "${LIBRARY} needs ${import}; a host has only ${allowed_imports}")
     endif()
 endforeach()
-message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}")
+message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}; no fused multiply-add")
 if(WINDOWS)
     message(STATUS "${LIBRARY}: ${size} bytes, imports only ${functions}, entry point returns TRUE, no debug sections")
     message(STATUS "${LIBRARY}: an icon and version ${VERSION}; marked ${required}")

@@ -54,3 +54,21 @@ function(version_resource_fixed_part out version)
     string(TOLOWER "bd04effe00000100${words}${words}" fixed)
     set(${out} ${fixed} PARENT_SCOPE)
 endfunction()
+
+# require_no_fused_multiply_add(code): fails if objdump's disassembly `code` holds a fused
+# multiply-add of any processor's (x86's FMA3 and FMA4, ARM's and AArch64's): every product is
+# rounded before it is added, on every target.
+function(require_no_fused_multiply_add code)
+    if(code MATCHES "[ \t](fn?m(add|sub)|fml[as]|vfn?m[as]|vfn?m(add|sub)[0-9a-z]*)[ \t.]")
+        fail("holds a fused multiply-add: ${CMAKE_MATCH_1}")
+    endif()
+endfunction()
+
+# require_no_x87_arithmetic(code): fails if a 32-bit x86 disassembly holds x87 arithmetic, which
+# the portable build has none of: only loads and stores (the result goes back on the x87 stack)
+# and the writes of its controls.
+function(require_no_x87_arithmetic code)
+    if(code MATCHES "[ \t](f(add|sub|mul|div|sin|cos|prem|ptan|patan|sqrt|scale|rndint|xtract|2xm1|yl2x|abs|chs|u?comi?|i(add|sub|mul|div))[a-z0-9]*)[ \t\n]")
+        fail("holds x87 arithmetic: ${CMAKE_MATCH_1}")
+    endif()
+endfunction()

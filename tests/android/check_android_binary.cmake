@@ -64,9 +64,7 @@ if(NOT notes MATCHES "Build ID: [0-9a-f]+")
 endif()
 
 run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
-if(code MATCHES "[ \t](fn?m(add|sub)|fml[as]|vfn?m[as]|vfn?m(add|sub)[0-9a-z]*)[ \t.]")
-    fail("holds a fused multiply-add: ${CMAKE_MATCH_1}")
-endif()
+require_no_fused_multiply_add("${code}")
 if(ABI STREQUAL armeabi-v7a)
     # Every function's entry in the exception index must say how to unwind it; only the linker's
     # closing entry, past the last function, says that nothing there can be.
