@@ -28,7 +28,7 @@ inline double polynomial(const double (&c)[n], double z) {
 // b * cos(a). The rounding of the tail, the one part taken in plain doubles, is below 2^-62 of v;
 // with the fit's 2^-73 and the pairs' 2^-100, the result is a + a^3 v + b cos(a) to within 2^-65 of
 // itself before its one rounding.
-inline double sin_of_reduced(double a, double b) {
+[[gnu::noinline]] inline double sin_of_reduced(double a, double b) {
     const double_double z = two_product(a, a);
     const double w = z.hi * polynomial(trig::sin_tail, z.hi);
     const double_double u0 = fast_two_sum(trig::sin_5_hi, w);
@@ -44,7 +44,7 @@ inline double sin_of_reduced(double a, double b) {
 
 // cos(a + b) likewise: cos(a) = 1 - z/2 + z^2 * u, with u = 1/24 + z * tail(z) in pairs, z = a^2
 // exactly; b adds -b * sin(a). The tail's rounding is below 2^-63 of the result, the fit's 2^-65.
-inline double cos_of_reduced(double a, double b) {
+[[gnu::noinline]] inline double cos_of_reduced(double a, double b) {
     const double_double z = two_product(a, a);
     const double w = z.hi * polynomial(trig::cos_tail, z.hi);
     const double_double u0 = fast_two_sum(trig::cos_4_hi, w);
@@ -66,7 +66,8 @@ constexpr double tiny_limit = 0x1p-27;
 constexpr double quarter_turn = 0x1.921fb54442d18p-1;  // pi/4 rounded, the limit of the unreduced
 
 // The cosine and sine of x from one reduction: bit for bit what portable_cos and portable_sin give.
-inline cos_and_sin portable_cos_sin(double x) {
+// (Each of the three out of line, once, however many exports use it.)
+[[gnu::noinline]] inline cos_and_sin portable_cos_sin(double x) {
     if (x != x || x - x != 0) return {x - x, x - x};  // NaN, or an infinity
     const double ax = x < 0 ? -x : x;
     if (ax < tiny_limit) return {1, x};

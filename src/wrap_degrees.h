@@ -36,10 +36,20 @@ inline double large_turn_remainder(double x) {
     return static_cast<double>(m_mod_360 * pow2_mod_360(e) % 360);
 }
 
+// |x|, by clearing the sign bit with an integer operation: GCC for 32-bit x86 would otherwise take
+// a spilled value through the x87's fabs.
+inline double magnitude(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    bits &= ~(uint64_t{1} << 63);
+    memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 // The wrap of a pitch of 2^53 or more in magnitude, or NaN, or an infinity; see wrap_degrees.
 inline double wrap_large_degrees(double degrees) {
     if (!isfinite(degrees)) return degrees - degrees;
-    const double r = large_turn_remainder(fabs(degrees));
+    const double r = large_turn_remainder(magnitude(degrees));
     if (degrees > 0) return r == 0 ? 360 : r;
     return r == 0 ? 0 : 360 - r;
 }
@@ -51,7 +61,7 @@ inline double wrap_large_degrees(double degrees) {
 // of the repeated additions would. NaN and the infinities, which have no wrapped value, give NaN.
 // The cost does not depend on the size of the pitch.
 inline double wrap_degrees(double degrees) {
-    if (!(fabs(degrees) < 0x1p53)) return wrap_large_degrees(degrees);
+    if (!(magnitude(degrees) < 0x1p53)) return wrap_large_degrees(degrees);
     // k is degrees / 360 rounded to an integer: the quotient is within a unit in its last place and
     // below 2^45 in magnitude, and adding and taking away 1.5 * 2^52 rounds it to an integer. k * 360
     // is 8 times an integer below 2^51 in magnitude, so exact. r, congruent to the pitch, is then

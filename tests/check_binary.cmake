@@ -1,12 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the built library as the platform's loader does and fails unless it exports exactly the
 # thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
-# libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on Windows the C runtime
-# msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its entry point returns TRUE at
-# once, so no runtime startup runs at load; no debug sections; 16 KiB at most), be marked
-# DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource
-# whose file and product versions are VERSION.
-# No build holds a fused multiply-add; a portable one (TRIG portable) imports nothing for its
+# libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on
+# Windows the C runtime msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its
+# entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
+# at most, 32 KiB for the portable build), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
+# bits) and carry its icon and a version resource whose file and product versions are VERSION. No
+# build holds a fused multiply-add; a portable one (TRIG portable) imports nothing for its
 # arithmetic, and on 32-bit x86 holds no x87 arithmetic.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         [-DTRIG=runtime|portable] -P check_binary.cmake
@@ -45,9 +45,15 @@ if(WINDOWS)
     if(sections MATCHES " (\\.debug[_a-z]*) ")
         message(FATAL_ERROR "${LIBRARY} carries the debug section ${CMAKE_MATCH_1}")
     endif()
+    # (The portable build carries its own cos and sin, about 10 KiB of code more.)
     file(SIZE ${LIBRARY} size)
-    if(size GREATER 16384)
-        message(FATAL_ERROR "${LIBRARY} is ${size} bytes, more than 16 KiB")
+    if(TRIG STREQUAL portable)
+        set(size_limit 32768)
+    else()
+        set(size_limit 16384)
+    endif()
+    if(size GREATER size_limit)
+        message(FATAL_ERROR "${LIBRARY} is ${size} bytes, more than ${size_limit}")
     endif()
 
     # Loaded anywhere, with data not executable; a 32-bit DLL, which registers no exception

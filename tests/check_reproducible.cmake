@@ -3,12 +3,12 @@ cmake_minimum_required(VERSION 3.25)
 # JavaScript package) again in another directory, from the same sources with the same toolchain,
 # and fails unless each of FILES (files of BUILD_DIR) comes out the same bytes: no build path,
 # time stamp or checksum of the day gets into them.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DTOOLCHAIN=... -DGENERATOR=... -DBUILD_DIR=...
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DTOOLCHAIN=... -DGENERATOR=... -DBUILD_DIR=... -DTRIG=...
 #         "-DTARGETS=a;b" "-DFILES=a;b" -P check_reproducible.cmake
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
-        -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_EXAMPLES=OFF
+        -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_EXAMPLES=OFF -DQUORVANE_TRIG=${TRIG}
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuring the second build failed: ${errors}")
