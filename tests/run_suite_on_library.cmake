@@ -4,10 +4,14 @@
 # loader loads with LIBRARY_PATH (a directory of links in the image of Android's libraries) on
 # LD_LIBRARY_PATH.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... -DKIND=MACHO|ANDROID \
-#         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... -DNAME=what -P run_suite_on_library.cmake
+#         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... [-DTRIG=portable -DIDENTITY_DIGEST=...] -DNAME=what
+#         -P run_suite_on_library.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
     -DQUORVANE_${KIND}_LIBRARY=${LIBRARY} -DQUORVANE_REFERENCE_CASES=${REFERENCE_CASES})
+if(TRIG STREQUAL portable)
+    list(APPEND configure -DQUORVANE_TRIG=portable -DQUORVANE_IDENTITY_DIGEST=${IDENTITY_DIGEST})
+endif()
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()

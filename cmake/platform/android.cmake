@@ -19,8 +19,13 @@ endif()
 math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
 
 # The ELF stubs of bionic's libc.so and libm.so for this ABI, from their text descriptions.
+# (The portable build needs nothing of libm.so.)
 set(stubs)
-foreach(library libc libm)
+set(stub_libraries libc libm)
+if(QUORVANE_TRIG STREQUAL portable)
+    set(stub_libraries libc)
+endif()
+foreach(library ${stub_libraries})
     set(stub ${PROJECT_BINARY_DIR}/android-stubs/${library}.so)
     add_custom_command(OUTPUT ${stub}
         COMMAND ${QUORVANE_LLVM_IFS} --input-format=IFS --output-elf=${stub} --arch=${stub_arch} --bitwidth=${bits}

@@ -1,12 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads an Android library as Android's loader and Play's checks do, and fails unless it has the
 # SONAME libquorvane_extension.so; needs libm.so and libc.so and nothing else, binding nothing but
-# cos and sin; exports exactly the thirteen names; has no text relocations; is bound at load
+# cos and sin (the portable build: libc.so alone, binding nothing, and on x86 no x87 arithmetic);
+# exports exactly the thirteen names; has no text relocations; is bound at load
 # (BIND_NOW) with a RELRO segment, a stack that is not executable, a build id and both hash tables;
 # aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add, and on
 # armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say, and unwind data
 # for every function. It carries no run path.
-#   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... -P check_android_binary.cmake
+#   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... [-DTRIG=portable]
+#         -P check_android_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 
 run(dynamic ${READELF} -dW ${LIBRARY})
@@ -17,8 +19,16 @@ endif()
 string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
 list(TRANSFORM needed REPLACE "Shared library: \\[([^]]+)\\]" "\\1")
 list(SORT needed)
-if(NOT needed STREQUAL "libc.so;libm.so")
-    fail("needs ${needed}, not libm.so and libc.so")
+# (The portable build computes its own cos and sin: it needs libc.so alone and binds nothing.)
+if(TRIG STREQUAL portable)
+    set(expected_needed libc.so)
+    set(expected_undefined "")
+else()
+    set(expected_needed libc.so libm.so)
+    set(expected_undefined cos sin)
+endif()
+if(NOT needed STREQUAL expected_needed)
+    fail("needs ${needed}, not ${expected_needed}")
 endif()
 if(NOT dynamic MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
     fail("is not marked BIND_NOW:\n${dynamic}")
@@ -33,10 +43,14 @@ if(NOT dynamic MATCHES "\\(GNU_HASH\\)" OR NOT dynamic MATCHES "\\(HASH\\)")
     fail("lacks one of the two hash tables:\n${dynamic}")
 endif()
 
+run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
 run(undefined ${NM} -D --undefined-only ${LIBRARY})
 names_of(undefined "${undefined}")
-if(NOT undefined STREQUAL "cos;sin")
-    fail("binds ${undefined}, not just cos and sin")
+if(NOT undefined STREQUAL expected_undefined)
+    fail("binds ${undefined}, not ${expected_undefined}")
+endif()
+if(TRIG STREQUAL portable AND ABI STREQUAL x86)
+    require_no_x87_arithmetic("${code}")
 endif()
 run(defined ${NM} -D --defined-only ${LIBRARY})
 names_of(exports "${defined}")
@@ -63,7 +77,6 @@ if(NOT notes MATCHES "Build ID: [0-9a-f]+")
     fail("has no build id")
 endif()
 
-run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
 require_no_fused_multiply_add("${code}")
 if(ABI STREQUAL armeabi-v7a)
     # Every function's entry in the exception index must say how to unwind it; only the linker's
@@ -95,6 +108,6 @@ if(ABI STREQUAL armeabi-v7a)
         fail("uses ${CMAKE_MATCH_1}, which VFPv3-D16 lacks (NEON code)")
     endif()
 endif()
-message(STATUS "${LIBRARY} (${ABI}): SONAME libquorvane_extension.so, needs ${needed}, binds only cos and sin, "
+message(STATUS "${LIBRARY} (${ABI}): SONAME libquorvane_extension.so, needs ${needed}, binds only ${expected_undefined}, "
     "exactly the thirteen exports; BIND_NOW, RELRO, no text relocations, stack not executable, build id, "
     "both hash tables, load alignment ${align}, no fused multiply-add")

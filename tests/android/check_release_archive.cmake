@@ -1,14 +1,14 @@
 # Makes the Android release zip from the four ABIs' builds and fails unless it holds exactly
 # lib/<abi>/libquorvane_extension.so for each of them, each for its own machine, the header, the
 # README and the license, each library byte for byte the one its ABI's tests loaded.
-#   cmake -DSOURCE_DIR=... -DOUT=dir -DVERSION=x.y.z -DREADELF=... -P check_release_archive.cmake
+#   cmake -DSOURCE_DIR=... -DOUT=dir -DVERSION=x.y.z [-DKIND=-portable] -DREADELF=... -P check_release_archive.cmake
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DOUT=${OUT} -DVERSION=${VERSION}
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DOUT=${OUT} -DVERSION=${VERSION} -DKIND=${KIND}
     -P ${SOURCE_DIR}/cmake/android_release.cmake RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${log}")
 endif()
-set(archive ${OUT}/quorvane_extension-${VERSION}-android.zip)
+set(archive ${OUT}/quorvane_extension-${VERSION}-android${KIND}.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${archive} OUTPUT_VARIABLE listing)
 string(REGEX MATCHALL "[^\n]+" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "/$")
@@ -28,7 +28,7 @@ foreach(pair arm64-v8a:AArch64 armeabi-v7a:ARM x86:80386 x86_64:X86-64)
     list(GET pair 1 machine)
     # Byte for byte the library that ABI's tests loaded.
     file(SHA256 ${unpacked}/lib/${abi}/libquorvane_extension.so shipped_hash)
-    file(SHA256 ${SOURCE_DIR}/build/android-${abi}/bin/libquorvane_extension.so tested_hash)
+    file(SHA256 ${SOURCE_DIR}/build/android-${abi}${KIND}/bin/libquorvane_extension.so tested_hash)
     if(NOT shipped_hash STREQUAL tested_hash)
         message(FATAL_ERROR "lib/${abi}/libquorvane_extension.so is not the library the ${abi} tests loaded")
     endif()
