@@ -42,6 +42,8 @@ double place_camera(double direction, double pitch, double, double anchor_x, dou
 }
 
 template double place_camera<false>(double, double, double, double, double, double, double, double);
+#if QUORVANE_HOST_X87_CAN_DIFFER
 template double place_camera<true>(double, double, double, double, double, double, double, double);
+#endif
 
 }  // namespace quorvane

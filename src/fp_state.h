@@ -67,6 +67,7 @@ inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0"
 #if !defined(QUORVANE_PORTABLE_TRIG)
 // Whether the C runtime's cos and sin compute under the x87's controls, which a host may have set
 // otherwise than the default state does.
+#define QUORVANE_HOST_X87_CAN_DIFFER 1
 constexpr bool host_x87_can_differ = true;
 
 // Whether the host's x87 computes at 53 bits and rounds to nearest, as the C runtime's cos and sin
@@ -266,6 +267,7 @@ constexpr bool host_state_can_differ = true;
 // Elsewhere the C runtime does not compute under the x87's controls; nor, on 32-bit x86, does the
 // portable build's own cos and sin, which computes in SSE2 like everything else: a host's x87
 // precision and rounding then reach nothing an export computes.
+#define QUORVANE_HOST_X87_CAN_DIFFER 0
 constexpr bool host_x87_can_differ = false;
 inline bool host_x87_as_default() { return true; }
 template <auto compute, typename... Args>

@@ -58,9 +58,11 @@ template <auto compute>
                                                       double anchor_x, double anchor_y, double anchor_z,
                                                       double distance, double mode) {
     if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
-        if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
-            return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
-                                                distance, mode);
+        if constexpr (quorvane::host_x87_can_differ) {
+            if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
+                return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                    distance, mode);
+        }
         return in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle, anchor_x, anchor_y,
                                                                anchor_z, distance, mode);
     }

@@ -60,7 +60,9 @@ inline uint32_t two_over_pi_word(int i) { return i < 0 ? 0 : trig::two_over_pi_b
 // are k mod 4 and the 222 below them the fraction, which is taken to [-1/2, 1/2) and times pi/2
 // is r. A fraction's leading bit lies within 2^-62 of the binary point for every double, so the
 // 96 bits kept after it are exact but for the last, and the product with pi/2 as a pair adds 2^-104.
-[[gnu::noinline]] inline reduced_angle reduce_huge(double x) {
+// (Its arrays are indexed by loop counters within their bounds alone: no stack guard, which on
+// Apple's platforms would bind the guard's symbols from libSystem.)
+__attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(double x) {
     uint64_t bits;
     memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1075;

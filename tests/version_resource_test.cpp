@@ -27,13 +27,17 @@ TEST(VersionResource, CarriesVersion0400AndTheLibrarysNames) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00000004u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000000u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00000004u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000000u);
+    // The project's version, in the four parts a Windows version has.
+    const DWORD high = QUORVANE_VERSION_MAJOR << 16 | QUORVANE_VERSION_MINOR, low = QUORVANE_VERSION_PATCH << 16;
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
 
-    EXPECT_EQ(string_entry(info, "FileVersion"), "0.4.0.0");
-    EXPECT_EQ(string_entry(info, "ProductVersion"), "0.4.0.0");
+    EXPECT_EQ(string_entry(info, "FileVersion"), QUORVANE_VERSION ".0");
+    EXPECT_EQ(string_entry(info, "ProductVersion"), QUORVANE_VERSION ".0");
+    // The portable build says so, so that a user can tell the two apart.
+    EXPECT_EQ(string_entry(info, "FileDescription"), QUORVANE_FILE_DESCRIPTION);
     EXPECT_EQ(string_entry(info, "ProductName"), "quorvane_extension");
     EXPECT_EQ(string_entry(info, "OriginalFilename"), "quorvane_extension.dll");
 }

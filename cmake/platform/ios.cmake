@@ -42,12 +42,12 @@ add_custom_command(OUTPUT ${QUORVANE_XCFRAMEWORK}/Info.plist
     COMMENT "Writing quorvane_extension.xcframework")
 
 # The release zip: the XCFramework, the README and the license, with no time of the build in it.
-set(QUORVANE_IOS_ARCHIVE ${PROJECT_BINARY_DIR}/quorvane_extension-${PROJECT_VERSION}-ios.zip)
+set(QUORVANE_IOS_ARCHIVE ${PROJECT_BINARY_DIR}/quorvane_extension-${PROJECT_VERSION}-ios${QUORVANE_BUILD_KIND}.zip)
 add_custom_command(OUTPUT ${QUORVANE_IOS_ARCHIVE}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}
     COMMAND ${CMAKE_COMMAND} -E tar cf ${QUORVANE_IOS_ARCHIVE} --format=zip "--mtime=1980-01-01 00:00:00 UTC"
         quorvane_extension.xcframework README.md LICENSE
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ${QUORVANE_XCFRAMEWORK}/Info.plist ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-    COMMENT "Writing quorvane_extension-${PROJECT_VERSION}-ios.zip")
+    COMMENT "Writing quorvane_extension-${PROJECT_VERSION}-ios${QUORVANE_BUILD_KIND}.zip")
 add_custom_target(xcframework ALL DEPENDS ${QUORVANE_IOS_ARCHIVE})

@@ -6,11 +6,14 @@
 # beside Headers/quorvane_extension.h; unless every object of every slice carries LC_BUILD_VERSION
 # for its platform (iOS 12 on devices, the simulator from iOS 14 on arm64 and iOS 12 on x86_64)
 # and makes exactly the thirteen names external, leaving nothing undefined across its archive but
-# _cos and _sin; and unless the release ZIP holds the XCFramework, the README and the license. The
+# _cos and _sin (nothing in the portable build, QUORVANE_TRIG=portable in the environment), and holds
+# no fused multiply-add; and unless the release ZIP holds the XCFramework, the README and the license. The
 # llvm tools are looked up on PATH, in their versioned names too.
 set -euo pipefail
 framework=$1
 zip=$2
+# (The portable build, QUORVANE_TRIG=portable, computes its own cos and sin.)
+if [ "${QUORVANE_TRIG:-runtime}" = portable ]; then bound=""; else bound="_cos _sin"; fi
 tool() { command -v "$1-14" || command -v "$1"; }
 lipo=$(tool llvm-lipo) nm=$(tool llvm-nm) objdump=$(tool llvm-objdump)
 work=$(mktemp -d)
@@ -75,7 +78,9 @@ while read -r id path headers platform variant archs; do
         [ "$exports" = "$expected_exports" ] || fail "$id $arch makes external:"$'\n'"$exports"
         defined=$(grep -v '(undefined)' <<<"$symbols" | grep -E 'external' | awk '{print $NF}' | sort -u)
         undefined=$(grep '(undefined)' <<<"$symbols" | awk '{print $NF}' | sort -u | comm -23 - <(echo "$defined") | xargs)
-        [ "$undefined" = "_cos _sin" ] || fail "$id $arch leaves undefined: $undefined"
+        [ "$undefined" = "$bound" ] || fail "$id $arch leaves undefined: $undefined"
+        fused=$("$objdump" -d --no-show-raw-insn "$thin" | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
+        [ -z "$fused" ] || fail "$id $arch holds a fused multiply-add:$fused"
         checked+=" $id/$arch ($want)"
     done
 done <<<"$libraries"
@@ -84,4 +89,4 @@ entries=$(cmake -E tar tf "$zip" | grep -v '/$' | sort | xargs)
 [ "$entries" = "LICENSE README.md quorvane_extension.xcframework/Info.plist quorvane_extension.xcframework/ios-arm64/Headers/quorvane_extension.h quorvane_extension.xcframework/ios-arm64/libquorvane_extension.a quorvane_extension.xcframework/ios-arm64_x86_64-simulator/Headers/quorvane_extension.h quorvane_extension.xcframework/ios-arm64_x86_64-simulator/libquorvane_extension.a" ] \
     || fail "$zip holds: $entries"
 echo "$framework: Info.plist matches its two libraries;$checked: each object built for its platform, the thirteen" \
-    "exports alone external, only _cos and _sin undefined; $zip holds it with README.md and LICENSE"
+    "exports alone external, only '$bound' undefined, no fused multiply-add; $zip holds it with README.md and LICENSE"

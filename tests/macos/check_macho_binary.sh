@@ -2,8 +2,9 @@
 # check_macho_binary.sh LIBRARY VERSION TOOL_DIR...
 # Reads the universal macOS library as dyld would and fails unless it holds an x86_64 slice for
 # macOS 10.13 and an arm64 slice for macOS 11, each exporting exactly the thirteen names (with the
-# platform's underscore), binding from /usr/lib/libSystem.B.dylib nothing but cos, sin and dyld's
-# lazy binder, and naming itself @rpath/libquorvane_extension.MAJOR.dylib at version VERSION; and
+# platform's underscore), holding no fused multiply-add, binding from /usr/lib/libSystem.B.dylib
+# nothing but cos, sin and dyld's lazy binder (the portable build, QUORVANE_TRIG=portable in the
+# environment: the lazy binder alone), and naming itself @rpath/libquorvane_extension.MAJOR.dylib at version VERSION; and
 # the arm64 slice carries an ad-hoc code signature whose page hashes match its pages. The llvm
 # tools (llvm-lipo, llvm-nm, llvm-objdump) are looked up on PATH, in their versioned names too.
 set -euo pipefail
@@ -21,7 +22,9 @@ archs=$("$lipo" -archs "$library" | xargs)
 
 expected_exports=$(printf '_quorvane_%s\n' camera_from_x camera_from_y camera_from_z camera_set camera_to_x \
     camera_to_y camera_to_z camera_up_x camera_up_y camera_up_z lengthdir_x lengthdir_y lengthdir_z | sort)
-expected_undefined=$(printf '%s\n' _cos _sin dyld_stub_binder | sort)
+# (The portable build, QUORVANE_TRIG=portable, computes its own cos and sin.)
+if [ "${QUORVANE_TRIG:-runtime}" = portable ]; then bound=""; else bound="_cos _sin"; fi
+expected_undefined=$(printf '%s\n' $bound dyld_stub_binder | sort)
 
 # A big-endian 32-bit word of file $1 at offset $2.
 word() { od -An -tx1 -j "$2" -N 4 "$1" | tr -d ' \n' | { read -r hex; echo $((16#$hex)); }; }
@@ -34,13 +37,16 @@ for arch in x86_64 arm64; do
     [ "$exports" = "$expected_exports" ] || fail "$arch exports:"$'\n'"$exports"
     undefined=$("$nm" -u "$slice" | sort)
     [ "$undefined" = "$expected_undefined" ] || fail "$arch needs:"$'\n'"$undefined"
+    fused=$("$objdump" -d --no-show-raw-insn "$slice" | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
+    [ -z "$fused" ] || fail "$arch holds a fused multiply-add:$fused"
     headers=$("$objdump" --macho --private-headers "$slice")
     used=$(awk '$1 == "cmd" {dylib = ($2 ~ /DYLIB$/ && $2 != "LC_ID_DYLIB")} dylib && $1 == "name" {print $2}' <<<"$headers")
     [ "$used" = /usr/lib/libSystem.B.dylib ] || fail "$arch loads: $used"
     # Every bind, lazy or not, of one of those symbols from libSystem.
     binds=$("$objdump" --macho --bind --lazy-bind "$slice" | awk '$1 ~ /^__/ {print $(NF-1), $NF}' | sort -u)
     while read -r dylib symbol; do
-        [ "$dylib" = libSystem ] && [[ " _cos _sin dyld_stub_binder " == *" $symbol "* ]] \
+        [ -n "$dylib" ] || continue
+        [ "$dylib" = libSystem ] && [[ " $bound dyld_stub_binder " == *" $symbol "* ]] \
             || fail "$arch binds $symbol from $dylib"
     done <<<"$binds"
     grep -A3 'cmd LC_ID_DYLIB' <<<"$headers" | grep -q "name @rpath/libquorvane_extension.$major.dylib " \

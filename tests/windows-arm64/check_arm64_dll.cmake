@@ -1,13 +1,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the ARM64 DLL as Windows' loader and its tools do, and fails unless it is an ARM64 image
 # with no time stamp, marked DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT; exports exactly the
-# thirteen names and imports nothing but msvcrt.dll's cos and sin; is lean (its entry point returns
-# TRUE at once, no debug sections, 16 KiB at most) and carries its icon and a version resource
-# whose file and product versions are VERSION; holds no fused multiply-add; has unwind data in
-# .pdata covering every call and every save of the link register, with each such function keeping
-# a frame record chained through x29; and touches no x18, which holds the thread's block on
-# Windows.
-#   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... -P check_arm64_dll.cmake
+# thirteen names and imports nothing but msvcrt.dll's cos and sin (the portable build, TRIG
+# portable, nothing at all); is lean (its entry point returns TRUE at once, no debug sections, 16
+# KiB at most, 32 KiB for the portable build) and carries its icon and a version resource whose
+# file and product versions are VERSION; holds no fused multiply-add; has unwind data in .pdata
+# covering every call and every save of the link register, with each such function keeping a frame
+# record chained through x29; and touches no x18, which holds the thread's block on Windows.
+#   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... [-DTRIG=portable] -P check_arm64_dll.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
 
 run(headers ${READOBJ} --file-headers ${LIBRARY})
@@ -34,7 +34,11 @@ string(REGEX MATCHALL "Name: [^\n]+\\.dll" dlls "${tables}")
 string(REGEX MATCHALL "Symbol: [A-Za-z_0-9]+" functions "${tables}")
 list(TRANSFORM functions REPLACE "Symbol: " "")
 list(SORT functions)
-if(NOT dlls STREQUAL "Name: msvcrt.dll" OR NOT functions STREQUAL "cos;sin")
+if(TRIG STREQUAL portable)
+    if(dlls OR functions)
+        fail("imports ${dlls}: ${functions}; the portable build imports nothing")
+    endif()
+elseif(NOT dlls STREQUAL "Name: msvcrt.dll" OR NOT functions STREQUAL "cos;sin")
     fail("imports ${dlls}: ${functions}, not msvcrt.dll's cos and sin alone")
 endif()
 
@@ -52,8 +56,13 @@ if(sections MATCHES "Name: (\\.debug[_a-z]*)")
     fail("carries the debug section ${CMAKE_MATCH_1}")
 endif()
 file(SIZE ${LIBRARY} size)
-if(size GREATER 16384)
-    fail("is ${size} bytes, more than 16 KiB")
+if(TRIG STREQUAL portable)
+    set(size_limit 32768)
+else()
+    set(size_limit 16384)
+endif()
+if(size GREATER size_limit)
+    fail("is ${size} bytes, more than ${size_limit}")
 endif()
 run(resources ${READOBJ} --coff-resources ${LIBRARY})
 foreach(type "GROUP_ICON \\(ID 14\\)" "VERSIONINFO \\(ID 16\\)")
