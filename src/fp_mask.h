@@ -1,10 +1,11 @@
 // Comparisons of doubles that give bit masks, and selects that are bitwise ands of them: selects the
 // compiler keeps free of branches, for conditions that fall either way unpredictably. The one
 // platform-specific piece of the pitch wrap. masked(m, value) is value where m is set and +0 where
-// it is clear.
+// it is clear; magnitude(x) is |x|.
 #ifndef QUORVANE_FP_MASK_H
 #define QUORVANE_FP_MASK_H
 
+#include <math.h>
 #include <stdint.h>
 
 #if defined(__SSE2__)
@@ -24,6 +25,13 @@ inline fp_mask is_equal(double a, double b) { return {_mm_cmpeq_sd(_mm_set_sd(a)
 inline fp_mask operator|(fp_mask a, fp_mask b) { return {_mm_or_pd(a.bits, b.bits)}; }
 inline fp_mask operator&(fp_mask a, fp_mask b) { return {_mm_and_pd(a.bits, b.bits)}; }
 inline double masked(fp_mask m, double value) { return _mm_cvtsd_f64(_mm_and_pd(m.bits, _mm_set_sd(value))); }
+#if defined(QUORVANE_PORTABLE_TRIG)
+// |x|, the sign bit cleared in SSE, which keeps the x87 out of the portable build's arithmetic
+// (mingw-w64's fabs is the x87's).
+inline double magnitude(double x) { return _mm_cvtsd_f64(_mm_andnot_pd(_mm_set_sd(-0.0), _mm_set_sd(x))); }
+#else
+inline double magnitude(double x) { return fabs(x); }
+#endif
 
 #else
 
@@ -40,6 +48,7 @@ inline fp_mask operator&(fp_mask a, fp_mask b) { return {a.bits & b.bits}; }
 inline double masked(fp_mask m, double value) {
     return ((double_lanes)(m.bits & (mask_lanes)double_lanes{value, value}))[0];
 }
+inline double magnitude(double x) { return fabs(x); }
 
 #endif
 

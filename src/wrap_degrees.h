@@ -36,16 +36,6 @@ inline double large_turn_remainder(double x) {
     return static_cast<double>(m_mod_360 * pow2_mod_360(e) % 360);
 }
 
-// |x|, by clearing the sign bit with an integer operation: GCC for 32-bit x86 would otherwise take
-// a spilled value through the x87's fabs.
-inline double magnitude(double x) {
-    uint64_t bits;
-    memcpy(&bits, &x, sizeof bits);
-    bits &= ~(uint64_t{1} << 63);
-    memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
 // The wrap of a pitch of 2^53 or more in magnitude, or NaN, or an infinity; see wrap_degrees.
 inline double wrap_large_degrees(double degrees) {
     if (!isfinite(degrees)) return degrees - degrees;
