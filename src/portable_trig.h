@@ -1,9 +1,10 @@
 // The library's own double-precision cos and sin: the same bits on every processor, for every
 // argument. NaN and the infinities give NaN; every finite argument is reduced exactly
-// (radian_reduction.h), and the reduced one is taken through polynomials in pairs of doubles, so
-// that each result is its value to within about 2^-60 of itself, rounded once: within 0.5 ulp and a
-// small fraction of one of the exact value, and correctly rounded but where the exact value lies
-// within that fraction of a midpoint between two doubles. The measured worst error is in the README.
+// (radian_reduction.h), and the reduced one is taken from a table of sines and cosines of the
+// multiples of 1/64 and short polynomials, in pairs of doubles where it matters, so that each result
+// is its value to within about 2^-66 of itself, rounded once: within 0.5 ulp and a small fraction
+// of one of the exact value, and correctly rounded but where the exact value lies within that
+// fraction of a midpoint between two doubles. The measured worst error is in the README.
 #ifndef QUORVANE_PORTABLE_TRIG_H
 #define QUORVANE_PORTABLE_TRIG_H
 
@@ -23,37 +24,52 @@ inline double polynomial(const double (&c)[n], double z) {
     return p;
 }
 
-// sin(a + b) for |a + b| up to a little over pi/4, |b| at most half a unit in the last place of a.
-// sin(a) = a + a^3 * v, with v = -1/6 + z/120 + z^2 * tail(z) in pairs, z = a^2 exactly; b adds
-// b * cos(a). The rounding of the tail, the one part taken in plain doubles, is below 2^-62 of v;
-// with the fit's 2^-73 and the pairs' 2^-100, the result is a + a^3 v + b cos(a) to within 2^-65 of
-// itself before its one rounding.
-[[gnu::noinline]] inline double sin_of_reduced(double a, double b) {
-    const double_double z = two_product(a, a);
-    const double w = z.hi * polynomial(trig::sin_tail, z.hi);
-    const double_double u0 = fast_two_sum(trig::sin_5_hi, w);
-    const double_double zu = product(z, {u0.hi, u0.lo + trig::sin_5_lo});
-    const double_double v0 = two_sum(trig::sin_3_hi, zu.hi);
-    const double_double v = {v0.hi, v0.lo + (trig::sin_3_lo + zu.lo)};
-    const double_double a3 = two_product(a, z.hi);
-    const double_double q = product({a3.hi, a3.lo + a * z.lo}, v);
-    const double_double s = fast_two_sum(a, q.hi);
-    const double cos_a = 1 - z.hi * (0.5 - z.hi * (1.0 / 24));
-    return s.hi + (s.lo + (q.lo + b * cos_a));
+// A reduced argument a + b (|a + b| up to a little over pi/4, |b| at most half a unit in the last
+// place of a) as c + d + b: c = i/64 the multiple of 1/64 nearest to |a|, whose sine and cosine
+// the table holds as pairs, and d = |a| - c, exact (by Sterbenz's lemma for i >= 1) and at most
+// 1/128 in magnitude; b carries a's sign taken off.
+struct table_point {
+    const double* sin_c;  // hi, lo
+    const double* cos_c;
+    double d, b;
+    bool negative;
+    double sin_part, cos_part;  // (sin(d) - d) and (cos(d) - 1)
+};
+
+inline table_point split_at_table(double a, double b) {
+    const bool negative = a < 0;
+    const double t = negative ? -a : a;
+    const int i = static_cast<int>(t * 64 + 0.5);
+    const double d = t - static_cast<double>(i) * 0x1p-6, z = d * d;
+    return {trig::sin_table[i], trig::cos_table[i], d, negative ? -b : b, negative,
+            d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }
 
-// cos(a + b) likewise: cos(a) = 1 - z/2 + z^2 * u, with u = 1/24 + z * tail(z) in pairs, z = a^2
-// exactly; b adds -b * sin(a). The tail's rounding is below 2^-63 of the result, the fit's 2^-65.
-[[gnu::noinline]] inline double cos_of_reduced(double a, double b) {
-    const double_double z = two_product(a, a);
-    const double w = z.hi * polynomial(trig::cos_tail, z.hi);
-    const double_double u0 = fast_two_sum(trig::cos_4_hi, w);
-    const double_double t = product(product(z, z), {u0.hi, u0.lo + trig::cos_4_lo});
-    const double_double s0 = two_sum(1, -0.5 * z.hi);
-    const double_double s = fast_two_sum(s0.hi, t.hi);
-    const double sin_a = a * (1 - z.hi * (1.0 / 6));
-    return s.hi + (s.lo + ((s0.lo + (t.lo - 0.5 * z.lo)) - b * sin_a));
+// sin(c + d + b) = sin(c) + cos(c) d, in pairs, plus the smaller terms sin(c) (cos(d) - 1),
+// cos(c) (sin(d) - d) and b cos(c + d): each of those is below 2^-14 of the result and taken in
+// doubles, so that their roundings, with the fits' 2^-70 and the table's 2^-106, stay below 2^-66
+// of the result before its one rounding.
+inline double sin_at(const table_point& p) {
+    const double_double cd = two_product(p.cos_c[0], p.d);
+    const double_double main = two_sum(p.sin_c[0], cd.hi);
+    const double small = (main.lo + cd.lo) + (p.sin_c[1] + p.cos_c[1] * p.d) + p.sin_c[0] * p.cos_part +
+                         p.cos_c[0] * p.sin_part + p.b * (p.cos_c[0] - p.sin_c[0] * p.d);
+    const double s = main.hi + small;
+    return p.negative ? -s : s;
 }
+
+// cos(c + d + b) = cos(c) - sin(c) d, in pairs, plus cos(c) (cos(d) - 1), -sin(c) (sin(d) - d) and
+// -b sin(c + d), likewise.
+inline double cos_at(const table_point& p) {
+    const double_double sd = two_product(p.sin_c[0], p.d);
+    const double_double main = two_sum(p.cos_c[0], -sd.hi);
+    const double small = (main.lo - sd.lo) + (p.cos_c[1] - p.sin_c[1] * p.d) + p.cos_c[0] * p.cos_part -
+                         p.sin_c[0] * p.sin_part - p.b * (p.sin_c[0] + p.cos_c[0] * p.d);
+    return main.hi + small;
+}
+
+[[gnu::noinline]] inline double sin_of_reduced(double a, double b) { return sin_at(split_at_table(a, b)); }
+[[gnu::noinline]] inline double cos_of_reduced(double a, double b) { return cos_at(split_at_table(a, b)); }
 
 struct cos_and_sin {
     double cos, sin;
@@ -73,7 +89,8 @@ constexpr double quarter_turn = 0x1.921fb54442d18p-1;  // pi/4 rounded, the limi
     if (ax < tiny_limit) return {1, x};
     reduced_angle reduced{{ax, 0}, 0};
     if (ax > quarter_turn) reduced = reduce(ax);
-    const double c = cos_of_reduced(reduced.r.hi, reduced.r.lo), s = sin_of_reduced(reduced.r.hi, reduced.r.lo);
+    const table_point point = split_at_table(reduced.r.hi, reduced.r.lo);
+    const double c = cos_at(point), s = sin_at(point);
     // cos and sin of ax in each quadrant; then sin(-ax) = -sin(ax).
     double cos_x, sin_x;
     switch (reduced.quadrant) {

@@ -1,8 +1,9 @@
 // Writes src/portable_trig_constants.h, the constants of the library's own cos and sin, from MPFR:
 // the bits of 2/pi for the reduction of huge arguments, pi/2 in pieces for the reduction of the
-// others, the leading Taylor coefficients as pairs of doubles, and the two tail polynomials, fitted
-// here by interpolation at Chebyshev nodes. It prints, for each fit, the largest error of the
-// polynomial with its coefficients rounded to doubles, measured on a fine grid.
+// others, the sines and cosines of the multiples of 1/64 up to pi/4 as pairs of doubles, and the
+// two short polynomials for what lies between them, fitted here by interpolation at Chebyshev
+// nodes. It prints, for each fit, the largest error of the polynomial with its coefficients rounded
+// to doubles, measured on a fine grid.
 //   generate_trig_constants OUTPUT
 #include <mpfr.h>
 
@@ -15,13 +16,13 @@ namespace {
 
 constexpr mpfr_prec_t precision = 1600;
 
-// The largest reduced argument squared: (pi/4)^2 = 0.6168..., with room for a remainder a little
-// beyond pi/4 where the quotient's rounding leaves one.
-constexpr double z_max = 0.6171;
+// The reduced argument r is taken as c + d, with c the nearest multiple of 1/64 (whose sine and
+// cosine a table holds) and |d| at most 1/128: the polynomials are fitted for d^2 up to 2^-14.
+constexpr double z_max = 0x1p-14;
+constexpr int table_entries = 52;  // c up to 51/64, beyond pi/4 and a little
 
-// The terms of the tails: sin(r) = r - r^3/6 + r^5/120 + r^7 * sin_tail(r^2) and
-// cos(r) = 1 - r^2/2 + r^4/24 + r^6 * cos_tail(r^2).
-constexpr int sin_tail_terms = 6, cos_tail_terms = 7;
+// sin(d) = d + d^3 * sin_part(d^2), cos(d) = 1 + d^2 * cos_part(d^2).
+constexpr int sin_part_terms = 3, cos_part_terms = 3;
 
 struct mp {
     mpfr_t v;
@@ -47,22 +48,18 @@ double rounded_to_bits(const mp& x, mpfr_prec_t bits) {
     return d;
 }
 
-// The tail of sin (odd) or cos (even) at z = r^2, in full precision.
+// (sin(r) - r) / r^3 or (cos(r) - 1) / r^2 at z = r^2, in full precision.
 mp tail(bool sine, const mp& z) {
-    mp r, s, t, rp;
+    mp r, s, rp;
     mpfr_sqrt(r.v, z.v, MPFR_RNDN);
     if (sine) {
         mpfr_sin(s.v, r.v, MPFR_RNDN);
         mpfr_sub(s.v, s.v, r.v, MPFR_RNDN);
-        mpfr_pow_ui(t.v, r.v, 3, MPFR_RNDN), mpfr_div_ui(t.v, t.v, 6, MPFR_RNDN), mpfr_add(s.v, s.v, t.v, MPFR_RNDN);
-        mpfr_pow_ui(t.v, r.v, 5, MPFR_RNDN), mpfr_div_ui(t.v, t.v, 120, MPFR_RNDN), mpfr_sub(s.v, s.v, t.v, MPFR_RNDN);
-        mpfr_pow_ui(rp.v, r.v, 7, MPFR_RNDN);
+        mpfr_pow_ui(rp.v, r.v, 3, MPFR_RNDN);
     } else {
         mpfr_cos(s.v, r.v, MPFR_RNDN);
         mpfr_sub_ui(s.v, s.v, 1, MPFR_RNDN);
-        mpfr_div_ui(t.v, z.v, 2, MPFR_RNDN), mpfr_add(s.v, s.v, t.v, MPFR_RNDN);
-        mpfr_pow_ui(t.v, r.v, 4, MPFR_RNDN), mpfr_div_ui(t.v, t.v, 24, MPFR_RNDN), mpfr_sub(s.v, s.v, t.v, MPFR_RNDN);
-        mpfr_pow_ui(rp.v, r.v, 6, MPFR_RNDN);
+        mpfr_pow_ui(rp.v, r.v, 2, MPFR_RNDN);
     }
     mpfr_div(s.v, s.v, rp.v, MPFR_RNDN);
     return s;
@@ -112,12 +109,12 @@ std::vector<double> fit(bool sine, int n) {
     return coefficients;
 }
 
-// The largest error, relative to the whole function's value, of the fitted tail times its power
-// of r, over a grid of (0, z_max].
+// The largest error, relative to the whole function's value, of the fitted part times its power
+// of d, over a grid of (0, z_max].
 double worst_relative_error(bool sine, const std::vector<double>& c) {
     double worst = 0;
     for (int k = 1; k <= 4000; ++k) {
-        const mp z(z_max * k / 4000);
+        const mp z(z_max * k / 4000);  // (exact: a multiple of 2^-14 / 4000 in 53 bits)
         mp p(0.0);
         for (int j = static_cast<int>(c.size()) - 1; j >= 0; --j) {
             mpfr_mul(p.v, p.v, z.v, MPFR_RNDN);
@@ -126,7 +123,7 @@ double worst_relative_error(bool sine, const std::vector<double>& c) {
         mp e, r, whole, power;
         mpfr_sub(e.v, p.v, tail(sine, z).v, MPFR_RNDN);
         mpfr_sqrt(r.v, z.v, MPFR_RNDN);
-        mpfr_pow_ui(power.v, r.v, sine ? 7 : 6, MPFR_RNDN);
+        mpfr_pow_ui(power.v, r.v, sine ? 3 : 2, MPFR_RNDN);
         mpfr_mul(e.v, e.v, power.v, MPFR_RNDN);
         if (sine) mpfr_sin(whole.v, r.v, MPFR_RNDN);
         else mpfr_cos(whole.v, r.v, MPFR_RNDN);
@@ -200,28 +197,34 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out, "};\n\n");
 
-    std::fprintf(out, "// The leading Taylor coefficients, as pairs of doubles.\n");
-    mp c;
-    mpfr_set_si(c.v, -1, MPFR_RNDN), mpfr_div_ui(c.v, c.v, 6, MPFR_RNDN);
-    print_pair(out, "sin_3", c);
-    mpfr_set_ui(c.v, 1, MPFR_RNDN), mpfr_div_ui(c.v, c.v, 120, MPFR_RNDN);
-    print_pair(out, "sin_5", c);
-    mpfr_set_ui(c.v, 1, MPFR_RNDN), mpfr_div_ui(c.v, c.v, 24, MPFR_RNDN);
-    print_pair(out, "cos_4", c);
+    std::fprintf(out, "// sin(i/64) and cos(i/64) for i = 0, 1, ..., %d, each as a pair of doubles: hi, lo.\n",
+                 table_entries - 1);
+    for (const bool sine : {true, false}) {
+        std::fprintf(out, "constexpr double %s_table[%d][2] = {", sine ? "sin" : "cos", table_entries);
+        for (int i = 0; i < table_entries; ++i) {
+            mp c, v;
+            mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 6, MPFR_RNDN);
+            if (sine) mpfr_sin(v.v, c.v, MPFR_RNDN);
+            else mpfr_cos(v.v, c.v, MPFR_RNDN);
+            const double hi = rounded(v);
+            mpfr_sub_d(v.v, v.v, hi, MPFR_RNDN);
+            std::fprintf(out, "\n    {%a, %a}%s", hi, rounded(v), i + 1 < table_entries ? "," : "");
+        }
+        std::fprintf(out, "};\n\n");
+    }
 
     for (const bool sine : {true, false}) {
-        const std::vector<double> p = fit(sine, sine ? sin_tail_terms : cos_tail_terms);
+        const std::vector<double> p = fit(sine, sine ? sin_part_terms : cos_part_terms);
         const double worst = worst_relative_error(sine, p);
         std::fprintf(out,
-                     "\n// %s: the polynomial in z = r^2 that times r^%d is %s,\n"
-                     "// on z up to %.4f; its largest error there, relative to %s(r), is %.3g (2^%.1f).\n",
-                     sine ? "sin_tail" : "cos_tail", sine ? 7 : 6,
-                     sine ? "sin(r) - r + r^3/6 - r^5/120" : "cos(r) - 1 + r^2/2 - r^4/24", z_max,
+                     "// %s: the polynomial in z = d^2 that times d^%d is %s, for z up to 2^-14;\n"
+                     "// its largest error there, relative to %s(d), is %.3g (2^%.1f).\n",
+                     sine ? "sin_part" : "cos_part", sine ? 3 : 2, sine ? "sin(d) - d" : "cos(d) - 1",
                      sine ? "sin" : "cos", worst, std::log2(worst));
-        std::fprintf(out, "constexpr double %s[%zu] = {", sine ? "sin_tail" : "cos_tail", p.size());
-        for (std::size_t i = 0; i < p.size(); ++i) std::fprintf(out, "\n    %a%s", p[i], i + 1 < p.size() ? "," : "");
-        std::fprintf(out, "};\n");
-        std::printf("%s: %zu terms, largest relative error %.3g\n", sine ? "sin_tail" : "cos_tail", p.size(), worst);
+        std::fprintf(out, "constexpr double %s[%zu] = {", sine ? "sin_part" : "cos_part", p.size());
+        for (std::size_t i = 0; i < p.size(); ++i) std::fprintf(out, "%a%s", p[i], i + 1 < p.size() ? ", " : "");
+        std::fprintf(out, "};\n%s", sine ? "\n" : "");
+        std::printf("%s: %zu terms, largest relative error %.3g\n", sine ? "sin_part" : "cos_part", p.size(), worst);
     }
     std::fprintf(out, "\n}  // namespace trig\n}  // namespace quorvane\n\n#endif\n");
     return std::fclose(out) == 0 ? 0 : 1;

@@ -1,0 +1,123 @@
+// The accuracy of the library's own cos and sin, against MPFR, beside the C library's on the same
+// arguments: for each kind of argument, the worst error in units in the last place and the share
+// of results that are correctly rounded. The kinds: uniform in [-2pi, 2pi]; a random fraction in
+// every binade up to the largest double; the doubles nearest to multiples of pi/4, near and far,
+// with their neighbours; and the tiny and the subnormal.
+//
+//   trig_accuracy [arguments per kind]        (default 2500000)
+#include "portable_trig.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct generator {
+    std::uint64_t state;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
+    double with_exponent(int low, int high) {
+        const std::uint64_t e = static_cast<std::uint64_t>(1023 + low) + next() % static_cast<std::uint64_t>(high - low + 1);
+        const std::uint64_t b = (next() & 0x800FFFFFFFFFFFFFu) | e << 52;
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        return x;
+    }
+};
+
+// The double nearest to k * pi / 4.
+double nearest_multiple_of_quarter_pi(double k) {
+    mpfr_t x;
+    mpfr_init2(x, 2200);
+    mpfr_const_pi(x, MPFR_RNDN);
+    mpfr_mul_d(x, x, k / 4, MPFR_RNDN);
+    const double d = mpfr_get_d(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return d;
+}
+
+struct tally {
+    long count = 0, correct = 0;
+    double worst = 0, worst_at = 0;
+    void add(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x, double got) {
+        mpfr_t in, exact, rounded, error;
+        mpfr_inits2(256, in, exact, error, static_cast<mpfr_ptr>(nullptr));
+        mpfr_init2(rounded, 53);
+        mpfr_set_d(in, x, MPFR_RNDN);
+        f(exact, in, MPFR_RNDN);
+        const int inexact = mpfr_set(rounded, exact, MPFR_RNDN);
+        mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
+        const double correctly_rounded = mpfr_get_d(rounded, MPFR_RNDN);
+        mpfr_set_d(error, got, MPFR_RNDN);
+        mpfr_sub(error, error, exact, MPFR_RNDN);
+        const double value = mpfr_get_d(exact, MPFR_RNDN);
+        const double ulp = std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
+        const double ulps = std::fabs(mpfr_get_d(error, MPFR_RNDN)) / ulp;
+        mpfr_clears(in, exact, error, rounded, static_cast<mpfr_ptr>(nullptr));
+        ++count;
+        if (got == correctly_rounded) ++correct;
+        if (ulps > worst) worst = ulps, worst_at = x;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long n = argc > 1 ? std::atol(argv[1]) : 2500000;
+    mpfr_set_emin(-1073);
+    mpfr_set_emax(1024);
+    generator g{20261225};
+    const char* kinds[4] = {"uniform in [-2pi, 2pi]", "every binade", "near multiples of pi/4", "tiny and subnormal"};
+    std::printf("%-26s %-8s %12s %12s %18s %18s\n", "arguments", "function", "worst ulps", "glibc worst",
+                "correctly rounded", "glibc's");
+    long all = 0, correct_portable = 0, correct_glibc = 0;
+    double worst_portable = 0;
+    for (int kind = 0; kind < 4; ++kind) {
+        tally portable[2], glibc[2];
+        double base = 1;  // the multiple of pi/4 whose neighbours are being taken
+        for (long i = 0; i < n; ++i) {
+            double x;
+            if (kind == 0) {
+                x = (2 * g.unit() - 1) * 0x1.921fb54442d18p+2;
+            } else if (kind == 1) {
+                x = g.with_exponent(-60, 1023);
+            } else if (kind == 2) {
+                if (i % 64 == 0) {
+                    const double k = (i / 64) % 2 ? static_cast<double>(g.next() % 4096) : std::ldexp(g.unit(), static_cast<int>(g.next() % 1000));
+                    x = nearest_multiple_of_quarter_pi(std::floor(k) + 1);
+                } else {
+                    if (i % 64 == 1) base = nearest_multiple_of_quarter_pi(static_cast<double>(g.next() % 4096) + 1);
+                    x = base + static_cast<double>(static_cast<int>(i % 64) - 32) * std::ldexp(1.0, std::ilogb(base) - 52);
+                }
+            } else {
+                x = g.with_exponent(-1074 + 52, -20);
+                if (i % 4 == 0) x = std::ldexp(x, -60);  // into the subnormals
+            }
+            portable[0].add(mpfr_cos, x, quorvane::portable_cos(x));
+            portable[1].add(mpfr_sin, x, quorvane::portable_sin(x));
+            glibc[0].add(mpfr_cos, x, std::cos(x));
+            glibc[1].add(mpfr_sin, x, std::sin(x));
+        }
+        for (int f = 0; f < 2; ++f) {
+            std::printf("%-26s %-8s %12.6f %12.6f %17.5f%% %17.5f%%\n", kinds[kind], f ? "sin" : "cos", portable[f].worst,
+                        glibc[f].worst, 100.0 * portable[f].correct / portable[f].count,
+                        100.0 * glibc[f].correct / glibc[f].count);
+            all += portable[f].count, correct_portable += portable[f].correct, correct_glibc += glibc[f].correct;
+            worst_portable = std::max(worst_portable, portable[f].worst);
+        }
+    }
+    std::printf("all %ld results: worst %.6f ulps; correctly rounded %.5f%% (glibc %.5f%%)\n", all, worst_portable,
+                100.0 * correct_portable / all, 100.0 * correct_glibc / all);
+}
