@@ -63,7 +63,7 @@ struct tally {
         mpfr_set_d(error, got, MPFR_RNDN);
         mpfr_sub(error, error, exact, MPFR_RNDN);
         const double value = mpfr_get_d(exact, MPFR_RNDN);
-        const double ulp = std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
+        const double ulp = value == 0 ? DBL_TRUE_MIN : std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
         const double ulps = std::fabs(mpfr_get_d(error, MPFR_RNDN)) / ulp;
         mpfr_clears(in, exact, error, rounded, static_cast<mpfr_ptr>(nullptr));
         ++count;

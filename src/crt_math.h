@@ -13,6 +13,7 @@ inline double crt_cos(double x) { return portable_cos(x); }
 inline double crt_sin(double x) { return portable_sin(x); }
 // One reduction for both.
 inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
+constexpr bool cos_sin_shares_reduction = true;
 }  // namespace quorvane
 
 #elif defined(_WIN32)
@@ -64,6 +65,7 @@ struct cos_and_sin {
     double cos, sin;
 };
 inline cos_and_sin crt_cos_sin(double x) { return {crt_cos(x), crt_sin(x)}; }
+constexpr bool cos_sin_shares_reduction = false;
 }  // namespace quorvane
 #endif
 

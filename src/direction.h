@@ -43,8 +43,14 @@ struct spatial_vector {
 // before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {
     const cos_and_sin d = crt_cos_sin(degtorad(direction));
-    const double h = lengthdir_x(length, pitch);
-    return {d.cos * h, d.sin * h, lengthdir_y(length, pitch)};
+    if constexpr (cos_sin_shares_reduction) {
+        const cos_and_sin p = crt_cos_sin(degtorad(pitch));
+        const double h = p.cos * length;
+        return {d.cos * h, d.sin * h, p.sin * length};
+    } else {
+        const double h = lengthdir_x(length, pitch);
+        return {d.cos * h, d.sin * h, lengthdir_y(length, pitch)};
+    }
 }
 
 }  // namespace quorvane

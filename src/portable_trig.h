@@ -39,8 +39,12 @@ struct table_point {
 inline table_point split_at_table(double a, double b) {
     const bool negative = a < 0;
     const double t = negative ? -a : a;
-    const int i = static_cast<int>(t * 64 + 0.5);
-    const double d = t - static_cast<double>(i) * 0x1p-6, z = d * d;
+    // i = t * 64 rounded to an integer, from the low bits of the sum that rounds it.
+    const double shifted = t * 64 + 0x1.8p52;
+    uint64_t bits;
+    memcpy(&bits, &shifted, sizeof bits);
+    const int i = static_cast<int>(bits & 0xFF);
+    const double d = t - (shifted - 0x1.8p52) * 0x1p-6, z = d * d;
     return {trig::sin_table[i], trig::cos_table[i], d, negative ? -b : b, negative,
             d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }
@@ -51,9 +55,9 @@ inline table_point split_at_table(double a, double b) {
 // of the result before its one rounding.
 inline double sin_at(const table_point& p) {
     const double_double cd = two_product(p.cos_c[0], p.d);
-    const double_double main = two_sum(p.sin_c[0], cd.hi);
-    const double small = (main.lo + cd.lo) + (p.sin_c[1] + p.cos_c[1] * p.d) + p.sin_c[0] * p.cos_part +
-                         p.cos_c[0] * p.sin_part + p.b * (p.cos_c[0] - p.sin_c[0] * p.d);
+    const double_double main = fast_two_sum(p.sin_c[0], cd.hi);  // sin(c) >= 1/128 >= |cos(c) d|, or 0
+    const double early = (p.sin_c[1] + p.cos_c[1] * p.d) + p.b * (p.cos_c[0] - p.sin_c[0] * p.d);
+    const double small = ((main.lo + cd.lo) + (p.sin_c[0] * p.cos_part + p.cos_c[0] * p.sin_part)) + early;
     const double s = main.hi + small;
     return p.negative ? -s : s;
 }
@@ -62,9 +66,9 @@ inline double sin_at(const table_point& p) {
 // -b sin(c + d), likewise.
 inline double cos_at(const table_point& p) {
     const double_double sd = two_product(p.sin_c[0], p.d);
-    const double_double main = two_sum(p.cos_c[0], -sd.hi);
-    const double small = (main.lo - sd.lo) + (p.cos_c[1] - p.sin_c[1] * p.d) + p.cos_c[0] * p.cos_part -
-                         p.sin_c[0] * p.sin_part - p.b * (p.sin_c[0] + p.cos_c[0] * p.d);
+    const double_double main = fast_two_sum(p.cos_c[0], -sd.hi);  // cos(c) > 0.7 > |sin(c) d|
+    const double early = (p.cos_c[1] - p.sin_c[1] * p.d) - p.b * (p.sin_c[0] + p.cos_c[0] * p.d);
+    const double small = ((main.lo - sd.lo) + (p.cos_c[0] * p.cos_part - p.sin_c[0] * p.sin_part)) + early;
     return main.hi + small;
 }
 

@@ -17,6 +17,8 @@ constexpr double half_pi_1 = 0x1.921fb544p+0;
 constexpr double half_pi_2 = 0x1.0b4611a6p-34;
 constexpr double half_pi_3 = 0x1.3198a2ep-69;
 constexpr double half_pi_4 = 0x1.b839a252049c1p-104;
+// pi/2 less its first piece, rounded: for the short reduction of the smallest arguments.
+constexpr double half_pi_2_and_rest = 0x1.0b4611a626331p-34;
 
 // pi/2 as a pair of doubles, for the reduction of huge arguments.
 constexpr double half_pi_hi = 0x1.921fb54442d18p+0, half_pi_lo = 0x1.1a62633145c07p-54;

@@ -177,6 +177,13 @@ int main(int argc, char** argv) {
         std::fprintf(out, "constexpr double %s = %a;\n", names[i], piece);
         mpfr_sub_d(rest.v, rest.v, piece, MPFR_RNDN);
     }
+    {
+        const double p1 = rounded_to_bits(half_pi, 33);
+        mp tail;
+        mpfr_sub_d(tail.v, half_pi.v, p1, MPFR_RNDN);
+        std::fprintf(out, "// pi/2 less its first piece, rounded: for the short reduction of the smallest arguments.\n");
+        std::fprintf(out, "constexpr double half_pi_2_and_rest = %a;\n", rounded(tail));
+    }
     std::fprintf(out, "\n// pi/2 as a pair of doubles, for the reduction of huge arguments.\n");
     print_pair(out, "half_pi", half_pi);
 

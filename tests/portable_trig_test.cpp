@@ -42,7 +42,7 @@ double ulps_from_exact(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x, do
     mpfr_set_d(error, got, MPFR_RNDN);
     mpfr_sub(error, error, exact, MPFR_RNDN);
     const double value = mpfr_get_d(exact, MPFR_RNDN);
-    const double ulp = std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
+    const double ulp = value == 0 ? DBL_TRUE_MIN : std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
     const double ulps = std::fabs(mpfr_get_d(error, MPFR_RNDN)) / ulp;
     mpfr_clears(in, exact, error, static_cast<mpfr_ptr>(nullptr));
     return ulps;
@@ -78,8 +78,8 @@ std::vector<double> hard_arguments() {
 }
 
 TEST(PortableTrig, HardArgumentsAreWithinJustOverHalfAnUlpOfTheExactValue) {
-    // Measured over ten million arguments: 0.5013.
-    constexpr double bound = 0.52;
+    // Measured over ten million arguments of every kind: 0.500034.
+    constexpr double bound = 0.501;
     double worst = 0;
     std::string worst_case;
     for (const double x : hard_arguments()) {
