@@ -7,15 +7,19 @@
 // costs: the placement read back through the module's own getters, each a call into it, against
 // the package's, which read its memory.
 //
-//   node bench/bench_package.mjs build/wasm/package [rounds]      (default 301)
+//   node bench/bench_package.mjs build/wasm/package [rounds [entry]]
+//     (default 301 rounds of the main entry, quorvane_extension; quorvane_extension_portable for
+//     the portable one)
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 const packageDir = path.resolve(process.argv[2] || "build/wasm/package");
 const rounds = Number(process.argv[3] || 301);
-const q = await import(pathToFileURL(path.join(packageDir, "quorvane_extension.mjs")).href);
-const own = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(path.join(packageDir, "quorvane_extension.wasm"))),
+const entry = process.argv[4] || "quorvane_extension";
+const q = await import(pathToFileURL(path.join(packageDir, `${entry}.mjs`)).href);
+// (The portable module imports nothing, and takes no notice of what it is given.)
+const own = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(path.join(packageDir, `${entry}.wasm`))),
   { env: { cos: Math.cos, sin: Math.sin } }).exports;
 
 const batch = 1024, passes = 16;

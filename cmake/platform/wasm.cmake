@@ -9,26 +9,49 @@ set(exports quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z quorv
     quorvane_camera_to_y quorvane_camera_to_z quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
     quorvane_camera)
 list(TRANSFORM exports PREPEND --export=)
-target_link_options(quorvane_extension PRIVATE --no-entry ${exports} --strip-all -z stack-size=4096
-    --initial-memory=65536 --max-memory=65536)
+set(module_options --no-entry ${exports} --strip-all -z stack-size=4096 --initial-memory=65536 --max-memory=65536)
+target_link_options(quorvane_extension PRIVATE ${module_options})
 
-# The package for JavaScript hosts, in package/: package.json, the ES module and the classic script
-# that carry the module, their type declarations, the module itself, the README and the license.
+# Beside it, the portable module: the same sources with the library's own cos and sin, which
+# imports nothing and gives the bits every portable build gives. The package carries both.
+add_library(quorvane_extension_portable SHARED ${QUORVANE_SOURCES})
+target_link_libraries(quorvane_extension_portable PRIVATE quorvane_compilation)
+target_compile_definitions(quorvane_extension_portable PRIVATE QUORVANE_PORTABLE_TRIG)
+target_link_options(quorvane_extension_portable PRIVATE ${module_options})
+set_target_properties(quorvane_extension_portable PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
+
+# The package for JavaScript hosts, in package/: package.json; for each module, the ES module and
+# the classic script that carry it, their type declarations and the module itself; the README and
+# the license. The runtime module is the package's main entry, the portable one its entry
+# quorvane-extension/portable.
 # `npm pack` makes of it quorvane-extension-VERSION.tgz, the release archive of this target.
 set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
 set(copied ${templates}/quorvane_extension.d.ts ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
-add_custom_command(OUTPUT ${QUORVANE_PACKAGE_DIR}/quorvane_extension.mjs ${QUORVANE_PACKAGE_DIR}/quorvane_extension.js
-        ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts
-        ${QUORVANE_PACKAGE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/LICENSE
+set(entry_scripts)
+foreach(entry quorvane_extension quorvane_extension_portable)
+    list(APPEND entry_scripts ${QUORVANE_PACKAGE_DIR}/${entry}.mjs ${QUORVANE_PACKAGE_DIR}/${entry}.js
+        ${QUORVANE_PACKAGE_DIR}/${entry}.wasm)
+endforeach()
+add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts
+        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.d.ts ${QUORVANE_PACKAGE_DIR}/README.md
+        ${QUORVANE_PACKAGE_DIR}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension> ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension_portable>
+        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.wasm
     COMMAND ${CMAKE_COMMAND} -E copy ${copied} ${QUORVANE_PACKAGE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${templates}/quorvane_extension.d.ts
+        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.d.ts
     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
-        -DOUT=${QUORVANE_PACKAGE_DIR} -DPROJECT_VERSION=${PROJECT_VERSION}
+        -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension -DPROJECT_VERSION=${PROJECT_VERSION}
         -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
-    DEPENDS quorvane_extension ${copied} ${templates}/instance.js.in ${templates}/quorvane_extension.mjs.in
-        ${templates}/quorvane_extension.js.in ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+    COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension_portable> -DTEMPLATES=${templates}
+        -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension_portable -DPORTABLE=ON
+        -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+    DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
+        ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
+        ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
     COMMENT "Writing the JavaScript package")
 
 find_program(QUORVANE_NPM npm REQUIRED DOC "npm, which packs the JavaScript package")

@@ -1,6 +1,7 @@
 // The package in a real browser: headless Chromium loads, from a server of this test's own on
 // 127.0.0.1, a page that imports the ES module, judges every reference case and posts its result
-// back; and the live camera page of docs/, which must show the typical camera's numbers. The
+// back; a page that does the same with the portable entry and adds the digests of the identity
+// calls; and the live camera page of docs/, which must show the typical camera's numbers. The
 // browser runs in a process group of its own (the launcher is a shell script that does not exec),
 // ended with the test.
 //   QUORVANE_CHROMIUM=path (else chromium-headless-shell or chromium on PATH), and the variables
@@ -32,10 +33,30 @@ try {
 }
 </script>`;
 
-// What the server serves: the test page, the package, the judging module, the cases, the live
-// page at the path it has in the repository, and the package where that page looks for it.
+// The portable entry's page: the reference cases, and the digests of the identity calls.
+const portablePage = `<!doctype html><meta charset="utf-8"><title>portable entry</title>
+<script type="module">
+const post = (result) => fetch("/result", { method: "POST", body: JSON.stringify(result) });
+try {
+  const q = await import("/package/quorvane_extension_portable.mjs");
+  const { judge, parseCases } = await import("/reference.mjs");
+  const { identityDigests } = await import("/identity.mjs");
+  const cases = parseCases(await (await fetch("/cases")).text());
+  // (A second instance of the module, by another URL: each starts from a fresh camera.)
+  const fresh = await import("/package/quorvane_extension_portable.mjs?identity");
+  await post({ ...judge(q, cases), identity: identityDigests(fresh, cases), userAgent: navigator.userAgent });
+} catch (error) {
+  await post({ error: String(error && error.stack || error) });
+}
+</script>`;
+
+// What the server serves: the test pages, the package, the judging and identity modules, the
+// cases and the portable build for Linux's digests, the live page at the path it has in the
+// repository, and the package where that page looks for it.
 function file(url) {
+  url = url.split("?")[0];
   if (url === "/") return { body: testPage, type: types[".html"] };
+  if (url === "/portable") return { body: portablePage, type: types[".html"] };
   const routes = [
     ["/package/", packageDir],
     ["/build/wasm/package/", packageDir],
@@ -43,6 +64,8 @@ function file(url) {
   ];
   let name = null;
   if (url === "/reference.mjs") name = path.join(here, "reference.mjs");
+  else if (url === "/identity.mjs") name = path.join(here, "identity.mjs");
+  else if (url === "/digest") name = process.env.QUORVANE_IDENTITY_DIGEST;
   else if (url === "/cases") name = process.env.QUORVANE_REFERENCE_CASES;
   for (const [prefix, dir] of routes) {
     const rest = url.startsWith(prefix) ? url.slice(prefix.length) : null;
@@ -130,6 +153,23 @@ test("in Chromium, every reference case is within a few ulps of the correctly ro
   assert.ok(result.placementsReturnOne, "every placement returns 1");
   assert.ok(result.directions.identicalPercent >= Number(process.env.QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS));
   assert.ok(result.cameras.identicalPercent >= Number(process.env.QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS));
+});
+
+test("in Chromium, the portable entry gives the values of the portable build for Linux", async (t) => {
+  const { value: result } = await browse(`${origin}/portable`, [], () => new Promise((resolve) => (posted = resolve)));
+  assert.equal(result.error, undefined, result.error);
+  for (const kind of ["directions", "cameras"]) {
+    const r = result[kind];
+    t.diagnostic(`Chromium, portable, ${kind}: ${r.values} values, ${r.identicalPercent.toFixed(4)}% bit-identical, worst ${r.worst} ulps`);
+    assert.ok(r.worst <= Number(process.env.QUORVANE_REFERENCE_MAX_ULPS), `${kind}: ${r.worstCase}`);
+  }
+  assert.ok(result.directions.identicalPercent >= Number(process.env.QUORVANE_PORTABLE_MIN_IDENTICAL_DIRECTIONS));
+  assert.ok(result.cameras.identicalPercent >= Number(process.env.QUORVANE_PORTABLE_MIN_IDENTICAL_CAMERAS));
+  const expected = readFileSync(process.env.QUORVANE_IDENTITY_DIGEST, "utf8").split("\n").filter(Boolean);
+  const { blocks } = result.identity;
+  assert.equal(blocks.length, expected.length, "blocks of values");
+  const differing = blocks.filter((b, i) => b !== expected[i]).length;
+  assert.equal(differing, 0, `${differing} of ${blocks.length} blocks differ, the first ${blocks.findIndex((b, i) => b !== expected[i])}`);
 });
 
 test("in Chromium, the live camera page shows the typical camera", async () => {

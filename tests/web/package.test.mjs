@@ -1,10 +1,13 @@
 // The package as a user imports it, by its name, from where npm installs it: the ES module and the
 // classic script, each against the reference cases, the typical camera and the camera of a fresh
 // instance; the module they carry, its imports and exports; getters that read the module's memory
-// against the module's own.
+// against the module's own; and the portable entry, against the reference cases and the values of
+// the portable build for Linux.
 //   QUORVANE_REFERENCE_CASES=cases.txt QUORVANE_REFERENCE_MAX_ULPS=4 \
 //   QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS=... QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS=... node --test
 import * as q from "quorvane-extension";
+import * as portable from "quorvane-extension/portable";
+import { identityDigests } from "./identity.mjs";
 import { bitsOf, describe, judge, parseCases } from "./reference.mjs";
 
 import assert from "node:assert/strict";
@@ -24,9 +27,9 @@ const getters = names.slice(4);
 const cases = parseCases(readFileSync(process.env.QUORVANE_REFERENCE_CASES, "utf8"));
 
 // The classic script, run as a page runs it, in a global scope of its own; returns that scope.
-function classicScript() {
+function classicScript(entry = "quorvane-extension/classic") {
   const scope = vm.createContext({});
-  vm.runInContext(readFileSync(require.resolve("quorvane-extension/classic"), "utf8"), scope);
+  vm.runInContext(readFileSync(require.resolve(entry), "utf8"), scope);
   return scope;
 }
 
@@ -94,4 +97,38 @@ test("the package's getters give the bits of the module's own", () => {
     scope.quorvane_camera_set(...c.args);
     for (const name of getters) assertSameBits(scope[name](), own[name](), `${name}() after quorvane_camera_set(${c.args.map(describe)})`);
   }
+});
+
+// The portable entry: the same thirteen functions in both forms, with the library's own cos and
+// sin, importing nothing, and the bits every portable build gives.
+test("the portable entry's module imports nothing, and its forms define exactly the thirteen", () => {
+  const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension_portable.wasm")));
+  assert.deepEqual(WebAssembly.Module.imports(module), []);
+  assert.deepEqual(Object.keys(portable).sort(), [...names].sort());
+  assert.deepEqual(Object.keys(classicScript("quorvane-extension/portable/classic")).sort(), [...names].sort());
+});
+
+test("the portable entry meets the reference cases, nearly all of them bit for bit", async (t) => {
+  for (const [where, scope] of [["ES module", portable], ["classic script", classicScript("quorvane-extension/portable/classic")]]) {
+    await t.test(where, () => {
+      const result = judge(scope, cases);
+      for (const kind of ["directions", "cameras"]) {
+        const r = result[kind];
+        t.diagnostic(`${where}, ${kind}: ${r.values} values, ${r.identicalPercent.toFixed(4)}% bit-identical, worst ${r.worst} ulps`);
+        assert.ok(r.worst <= Number(process.env.QUORVANE_REFERENCE_MAX_ULPS), `${kind}: ${r.worstCase}`);
+      }
+      assert.ok(result.directions.identicalPercent >= Number(process.env.QUORVANE_PORTABLE_MIN_IDENTICAL_DIRECTIONS));
+      assert.ok(result.cameras.identicalPercent >= Number(process.env.QUORVANE_PORTABLE_MIN_IDENTICAL_CAMERAS));
+    });
+  }
+});
+
+test("the portable entry gives every value of the portable build for Linux, bit for bit", () => {
+  const expected = readFileSync(process.env.QUORVANE_IDENTITY_DIGEST, "utf8").split("\n").filter(Boolean);
+  const scope = classicScript("quorvane-extension/portable/classic");
+  const { blocks, count } = identityDigests(scope, cases);
+  const differing = blocks.map((b, i) => b !== expected[i]).reduce((n, d) => n + d, 0);
+  const first = blocks.findIndex((b, i) => b !== expected[i]);
+  assert.equal(blocks.length, expected.length, "blocks of values");
+  assert.equal(differing, 0, `${differing} of ${blocks.length} blocks of ${count} values differ, the first block ${first}`);
 });
