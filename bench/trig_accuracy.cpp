@@ -7,6 +7,9 @@
 //   trig_accuracy [arguments per kind]        (default 2500000)
 #include "portable_trig.h"
 
+#include "../tests/fixed_seed.h"
+#include "../tests/mpfr_judge.h"
+
 #include <mpfr.h>
 
 #include <algorithm>
@@ -19,23 +22,6 @@
 
 namespace {
 
-struct generator {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-    double with_exponent(int low, int high) {
-        const std::uint64_t e = static_cast<std::uint64_t>(1023 + low) + next() % static_cast<std::uint64_t>(high - low + 1);
-        const std::uint64_t b = (next() & 0x800FFFFFFFFFFFFFu) | e << 52;
-        double x;
-        std::memcpy(&x, &b, sizeof x);
-        return x;
-    }
-};
 
 // The double nearest to k * pi / 4.
 double nearest_multiple_of_quarter_pi(double k) {
@@ -51,24 +37,11 @@ double nearest_multiple_of_quarter_pi(double k) {
 struct tally {
     long count = 0, correct = 0;
     double worst = 0, worst_at = 0;
-    void add(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x, double got) {
-        mpfr_t in, exact, rounded, error;
-        mpfr_inits2(256, in, exact, error, static_cast<mpfr_ptr>(nullptr));
-        mpfr_init2(rounded, 53);
-        mpfr_set_d(in, x, MPFR_RNDN);
-        f(exact, in, MPFR_RNDN);
-        const int inexact = mpfr_set(rounded, exact, MPFR_RNDN);
-        mpfr_subnormalize(rounded, inexact, MPFR_RNDN);
-        const double correctly_rounded = mpfr_get_d(rounded, MPFR_RNDN);
-        mpfr_set_d(error, got, MPFR_RNDN);
-        mpfr_sub(error, error, exact, MPFR_RNDN);
-        const double value = mpfr_get_d(exact, MPFR_RNDN);
-        const double ulp = value == 0 ? DBL_TRUE_MIN : std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
-        const double ulps = std::fabs(mpfr_get_d(error, MPFR_RNDN)) / ulp;
-        mpfr_clears(in, exact, error, rounded, static_cast<mpfr_ptr>(nullptr));
+    void add(mpfr_judge::function f, double x, double got) {
+        const mpfr_judge::judged j = mpfr_judge::judge(f, x, got);
         ++count;
-        if (got == correctly_rounded) ++correct;
-        if (ulps > worst) worst = ulps, worst_at = x;
+        if (got == j.correctly_rounded) ++correct;
+        if (j.ulps > worst) worst = j.ulps, worst_at = x;
     }
 };
 
@@ -78,7 +51,7 @@ int main(int argc, char** argv) {
     const long n = argc > 1 ? std::atol(argv[1]) : 2500000;
     mpfr_set_emin(-1073);
     mpfr_set_emax(1024);
-    generator g{20261225};
+    fixed_seed::generator g{20261225};
     const char* kinds[4] = {"uniform in [-2pi, 2pi]", "every binade", "near multiples of pi/4", "tiny and subnormal"};
     std::printf("%-26s %-8s %12s %12s %18s %18s\n", "arguments", "function", "worst ulps", "glibc worst",
                 "correctly rounded", "glibc's");

@@ -45,16 +45,7 @@ if(WINDOWS)
     if(sections MATCHES " (\\.debug[_a-z]*) ")
         message(FATAL_ERROR "${LIBRARY} carries the debug section ${CMAKE_MATCH_1}")
     endif()
-    # (The portable build carries its own cos and sin, about 10 KiB of code more.)
-    file(SIZE ${LIBRARY} size)
-    if(TRIG STREQUAL portable)
-        set(size_limit 32768)
-    else()
-        set(size_limit 16384)
-    endif()
-    if(size GREATER size_limit)
-        message(FATAL_ERROR "${LIBRARY} is ${size} bytes, more than ${size_limit}")
-    endif()
+    require_lean(${LIBRARY} "${TRIG}")
 
     # Loaded anywhere, with data not executable; a 32-bit DLL, which registers no exception
     # handler and has no SafeSEH table, also says so (NO_SEH), as tools that check images expect.

@@ -3,6 +3,7 @@
 // (MPFR's). The pitch wrap is computed here independently of the library, through MPFR's exact
 // remainder.
 //   generate_reference_cases OUTPUT
+#include "fixed_seed.h"
 #include "reference_cases.h"
 
 #include <mpfr.h>
@@ -58,26 +59,10 @@ double reference_wrap(double p) {
 
 double reference_nudge(double p) { return p == 90 ? 91 : p == 270 ? 271 : p; }
 
-// splitmix64: the same sequence on every machine.
-struct generator {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-    double between(double a, double b) { return a + (b - a) * unit(); }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
+// The fixed-seed stream, with the draws of these cases' own.
+struct generator : fixed_seed::generator {
     double sign() { return next() & 1 ? -1 : 1; }
     double log_uniform(double lo, double hi) { return sign() * std::exp(between(std::log(lo), std::log(hi))); }
-    double any_bits() {
-        const std::uint64_t b = next();
-        double x;
-        std::memcpy(&x, &b, sizeof x);
-        return x;
-    }
 };
 
 const double special_pitches[] = {
@@ -176,7 +161,7 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    generator g{20261222};
+    generator g{{20261222}};
 
     for (int i = 0; i < 30000; ++i) {
         const double d = angle(g), p = angle(g), l = length(g);

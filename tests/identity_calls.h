@@ -7,6 +7,7 @@
 #ifndef QUORVANE_TESTS_IDENTITY_CALLS_H
 #define QUORVANE_TESTS_IDENTITY_CALLS_H
 
+#include "fixed_seed.h"
 #include "host_library.h"
 #include "reference_cases.h"
 
@@ -20,32 +21,7 @@ namespace identity {
 constexpr long random_directions = 1500000, random_placements = 150000;
 constexpr std::size_t values_per_block = 1 << 16;
 
-// splitmix64.
-struct generator {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
-    double between(double a, double b) { return a + (b - a) * unit(); }
-    // A double of either sign with a random fraction and an exponent in [low, high].
-    double with_exponent(int low, int high) {
-        const std::uint64_t e = static_cast<std::uint64_t>(1023 + low) + next() % static_cast<std::uint64_t>(high - low + 1);
-        const std::uint64_t b = (next() & 0x800FFFFFFFFFFFFFu) | e << 52;
-        double x;
-        std::memcpy(&x, &b, sizeof x);
-        return x;
-    }
-    double any_bits() {
-        const std::uint64_t b = next();
-        double x;
-        std::memcpy(&x, &b, sizeof x);
-        return x;
-    }
-};
+using fixed_seed::generator;
 
 inline double from_bits(std::uint64_t b) {
     double x;

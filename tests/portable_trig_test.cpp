@@ -3,6 +3,7 @@
 // way of reducing, the largest and smallest doubles, the zeros (sin keeps the sign) and the
 // non-finite ones (NaN). Each result lies within a little over half a unit in the last place of
 // the exact value, and the cosine and sine of one reduction are those of the two functions.
+#include "mpfr_judge.h"
 #include "portable_trig.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,7 @@ std::string describe(double x) {
     return text;
 }
 
-// |got - f(x)| in units in the last place of f(x), f taken to 256 bits.
-double ulps_from_exact(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x, double got) {
-    mpfr_t in, exact, error;
-    mpfr_inits2(256, in, exact, error, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_d(in, x, MPFR_RNDN);
-    f(exact, in, MPFR_RNDN);
-    mpfr_set_d(error, got, MPFR_RNDN);
-    mpfr_sub(error, error, exact, MPFR_RNDN);
-    const double value = mpfr_get_d(exact, MPFR_RNDN);
-    const double ulp = value == 0 ? DBL_TRUE_MIN : std::ldexp(1.0, std::max(std::ilogb(value) - 52, -1074));
-    const double ulps = std::fabs(mpfr_get_d(error, MPFR_RNDN)) / ulp;
-    mpfr_clears(in, exact, error, static_cast<mpfr_ptr>(nullptr));
-    return ulps;
-}
+double ulps_from_exact(mpfr_judge::function f, double x, double got) { return mpfr_judge::judge(f, x, got).ulps; }
 
 // The double nearest to k * pi / 2, for k * pi / 2 within the doubles.
 double nearest_multiple_of_half_pi(double k) {

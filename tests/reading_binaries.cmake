@@ -72,3 +72,18 @@ function(require_no_x87_arithmetic code)
         fail("holds x87 arithmetic: ${CMAKE_MATCH_1}")
     endif()
 endfunction()
+
+# require_lean(library trig): fails if a DLL is larger than a lean one is: 16 KiB, or 32 KiB for the
+# portable build (trig portable), which carries its own cos and sin.
+function(require_lean library trig)
+    file(SIZE ${library} size)
+    if(trig STREQUAL portable)
+        set(limit 32768)
+    else()
+        set(limit 16384)
+    endif()
+    if(size GREATER limit)
+        fail("is ${size} bytes, more than ${limit}")
+    endif()
+    set(size ${size} PARENT_SCOPE)
+endfunction()
