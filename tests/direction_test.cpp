@@ -70,10 +70,16 @@ TEST_F(Direction, NegativeLengthReversesAndZeroLengthGivesZero) {
 
 // Angles are not wrapped: 370 degrees is converted as it stands, so it agrees with 10 only to
 // within the rounding of the conversion.
-TEST_F(Direction, DirectionsOneTurnApartAgreeUpToRounding) {
+// The direction is never wrapped: one turn on agrees up to rounding, but 2^40 turns on, where the
+// radian value carries the rounding of pi times 2^41, lands measurably elsewhere, as it would not if
+// the turns were taken off first.
+TEST_F(Direction, DirectionsOneTurnApartAgreeUpToRoundingAndManyTurnsApartDoNot) {
     for (axis a : {axis::x, axis::y}) {
         const double once = component(q, a)(10, 20, 1), again = component(q, a)(370, 20, 1);
         EXPECT_NEAR(once, again, 1e-14) << "lengthdir_" << name_of(a);
+        const double far = component(q, a)(10 + 360 * 0x1p40, 20, 1);
+        EXPECT_GT(std::fabs(far - once), 1e-9) << "lengthdir_" << name_of(a) << ": " << describe(far) << " against "
+                                               << describe(once);
     }
 }
 
