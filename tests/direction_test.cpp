@@ -77,9 +77,9 @@ TEST_F(Direction, DirectionsOneTurnApartAgreeUpToRoundingAndManyTurnsApartDoNot)
     for (axis a : {axis::x, axis::y}) {
         const double once = component(q, a)(10, 20, 1), again = component(q, a)(370, 20, 1);
         EXPECT_NEAR(once, again, 1e-14) << "lengthdir_" << name_of(a);
-        const double far = component(q, a)(10 + 360 * 0x1p40, 20, 1);
-        EXPECT_GT(std::fabs(far - once), 1e-9) << "lengthdir_" << name_of(a) << ": " << describe(far) << " against "
-                                               << describe(once);
+        const double turned = component(q, a)(10 + 360 * 0x1p40, 20, 1);
+        EXPECT_GT(std::fabs(turned - once), 1e-9)
+            << "lengthdir_" << name_of(a) << ": " << describe(turned) << " against " << describe(once);
     }
 }
 
