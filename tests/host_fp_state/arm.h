@@ -1,5 +1,6 @@
-// The host states on 32-bit ARM: FPSCR's controls, held in fp_controls::fpcr (see
-// host_fp_state.h for what every processor's file defines).
+// The host states on 32-bit ARM: FPSCR's controls, read and written here (see host_fp_state.h for
+// what every processor's file defines); the layout they share with 64-bit ARM's FPCR is
+// arm_layout.h.
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_ARM_H
 #define QUORVANE_TESTS_HOST_FP_STATE_ARM_H
 
@@ -24,33 +25,8 @@ inline void write_fp_controls(const fp_controls& c) {
     __asm__ __volatile__("vmsr fpscr, %0" : : "r"(static_cast<std::uint32_t>(c.fpcr)) : "memory");
 }
 
-inline fp_controls default_fp_controls() { return {}; }
-
-// The trap enables: IOE (bit 8), DZE (9), OFE (10), UFE (11) and IDE (15).
-inline fp_controls unmasking(fp_controls c, unsigned exceptions) {
-    const auto enable = [&](unsigned e, int bit) { c.fpcr |= (exceptions & e) ? std::uint64_t{1} << bit : 0; };
-    enable(invalid, 8), enable(divide_by_zero, 9), enable(overflow, 10), enable(underflow, 11);
-    enable(denormal_operand, 15);
-    return c;
-}
-
-inline fp_controls free_pascal_program() { return unmasking(default_fp_controls(), invalid | divide_by_zero | overflow); }
-
-// A double comes back in a register that no store traps on.
-inline bool can_receive(const fp_controls&, double) { return true; }
-
-// Rounding in bits 22-23, flush-to-zero in 24, default NaN in 25.
-inline std::vector<fp_state> processor_states() {
-    std::vector<fp_state> states;
-    const auto with = [&](const char* name, std::uint64_t bits) { states.push_back({name, fp_controls{bits, 0, 0}}); };
-    with("round_toward_zero", std::uint64_t{3} << 22);
-    with("round_up", std::uint64_t{1} << 22);
-    with("round_down", std::uint64_t{2} << 22);
-    with("flush_to_zero", std::uint64_t{1} << 24);
-    with("default_nan", std::uint64_t{1} << 25);
-    return states;
-}
-
 }  // namespace host
+
+#include "arm_layout.h"
 
 #endif
