@@ -23,17 +23,6 @@
 namespace {
 
 
-// The double nearest to k * pi / 4.
-double nearest_multiple_of_quarter_pi(double k) {
-    mpfr_t x;
-    mpfr_init2(x, 2200);
-    mpfr_const_pi(x, MPFR_RNDN);
-    mpfr_mul_d(x, x, k / 4, MPFR_RNDN);
-    const double d = mpfr_get_d(x, MPFR_RNDN);
-    mpfr_clear(x);
-    return d;
-}
-
 struct tally {
     long count = 0, correct = 0;
     double worst = 0, worst_at = 0;
@@ -69,9 +58,9 @@ int main(int argc, char** argv) {
             } else if (kind == 2) {
                 if (i % 64 == 0) {
                     const double k = (i / 64) % 2 ? static_cast<double>(g.next() % 4096) : std::ldexp(g.unit(), static_cast<int>(g.next() % 1000));
-                    x = nearest_multiple_of_quarter_pi(std::floor(k) + 1);
+                    x = mpfr_judge::nearest_multiple_of_pi((std::floor(k) + 1) / 4);
                 } else {
-                    if (i % 64 == 1) base = nearest_multiple_of_quarter_pi(static_cast<double>(g.next() % 4096) + 1);
+                    if (i % 64 == 1) base = mpfr_judge::nearest_multiple_of_pi((static_cast<double>(g.next() % 4096) + 1) / 4);
                     x = base + static_cast<double>(static_cast<int>(i % 64) - 32) * std::ldexp(1.0, std::ilogb(base) - 52);
                 }
             } else {

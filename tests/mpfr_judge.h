@@ -37,6 +37,17 @@ inline judged judge(function f, double x, double got) {
     return result;
 }
 
+// The double nearest to k * pi, for k * pi within the doubles (k a multiple of a power of two).
+inline double nearest_multiple_of_pi(double k) {
+    mpfr_t x;
+    mpfr_init2(x, 2200);
+    mpfr_const_pi(x, MPFR_RNDN);
+    mpfr_mul_d(x, x, k, MPFR_RNDN);
+    const double d = mpfr_get_d(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return d;
+}
+
 }  // namespace mpfr_judge
 
 #endif

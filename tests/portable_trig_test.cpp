@@ -36,17 +36,6 @@ std::string describe(double x) {
 
 double ulps_from_exact(mpfr_judge::function f, double x, double got) { return mpfr_judge::judge(f, x, got).ulps; }
 
-// The double nearest to k * pi / 2, for k * pi / 2 within the doubles.
-double nearest_multiple_of_half_pi(double k) {
-    mpfr_t x;
-    mpfr_init2(x, 2200);
-    mpfr_const_pi(x, MPFR_RNDN);
-    mpfr_mul_d(x, x, k / 2, MPFR_RNDN);
-    const double d = mpfr_get_d(x, MPFR_RNDN);
-    mpfr_clear(x);
-    return d;
-}
-
 std::vector<double> hard_arguments() {
     std::vector<double> xs = {
         0x1p-27, std::nextafter(0x1p-27, 0.0), 0x1p-26, 0x1.921fb54442d18p-1, std::nextafter(0x1.921fb54442d18p-1, 1.0),
@@ -54,8 +43,8 @@ std::vector<double> hard_arguments() {
         0x1p1023, 1e300, 1e22, 0x1p53, 0x1p64, 1.0, 0.5, 2.0,
         // The double closest to a multiple of pi/2 of all, 2^-60.9 from it.
         std::ldexp(6381956970095103.0, 797)};
-    for (int k = 1; k <= 200; ++k) xs.push_back(nearest_multiple_of_half_pi(k));
-    for (double k = 1e3; k < 1e300; k *= 7.3) xs.push_back(nearest_multiple_of_half_pi(std::floor(k)));
+    for (int k = 1; k <= 200; ++k) xs.push_back(mpfr_judge::nearest_multiple_of_pi(k / 2.0));
+    for (double k = 1e3; k < 1e300; k *= 7.3) xs.push_back(mpfr_judge::nearest_multiple_of_pi(std::floor(k) / 2));
     std::vector<double> all;
     for (const double x : xs) {
         for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, INFINITY)}) {
