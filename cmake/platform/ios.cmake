@@ -36,9 +36,9 @@ add_custom_command(OUTPUT ${QUORVANE_XCFRAMEWORK}/Info.plist
     COMMAND ${QUORVANE_LIPO} -create ${simulator_archives} -output ${simulator}/libquorvane_extension.a
     COMMAND ${CMAKE_COMMAND} -E copy ${header} ${device}/Headers/quorvane_extension.h
     COMMAND ${CMAKE_COMMAND} -E copy ${header} ${simulator}/Headers/quorvane_extension.h
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/../xcframework-Info.plist ${QUORVANE_XCFRAMEWORK}/Info.plist
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/../templates/xcframework-Info.plist ${QUORVANE_XCFRAMEWORK}/Info.plist
     DEPENDS quorvane_extension quorvane_extension_simulator_arm64 quorvane_extension_simulator_x86_64 ${header}
-        ${CMAKE_CURRENT_LIST_DIR}/../xcframework-Info.plist
+        ${CMAKE_CURRENT_LIST_DIR}/../templates/xcframework-Info.plist
     COMMENT "Writing quorvane_extension.xcframework")
 
 # The release zip: the XCFramework, the README and the license, with no time of the build in it.

@@ -45,13 +45,13 @@ add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/quorvane_exte
         ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.d.ts
     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
         -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension -DPROJECT_VERSION=${PROJECT_VERSION}
-        -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+        -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension_portable> -DTEMPLATES=${templates}
         -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension_portable -DPORTABLE=ON
-        -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+        -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
     DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
-        ${CMAKE_CURRENT_LIST_DIR}/../web_package.cmake
+        ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
     COMMENT "Writing the JavaScript package")
 
 find_program(QUORVANE_NPM npm REQUIRED DOC "npm, which packs the JavaScript package")

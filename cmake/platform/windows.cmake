@@ -6,7 +6,7 @@
 # same bytes from any build directory on any day; and the 32-bit DLL, which registers no exception
 # handler, says so (NO_SEH). Beside it, the import library for MSVC hosts.
 enable_language(RC)
-configure_file(${PROJECT_SOURCE_DIR}/src/quorvane_extension.rc.in quorvane_extension.rc @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/windows/quorvane_extension.rc.in quorvane_extension.rc @ONLY)
 target_sources(quorvane_extension PRIVATE ${PROJECT_BINARY_DIR}/quorvane_extension.rc
     ${PROJECT_SOURCE_DIR}/src/quorvane_extension.def)
 set_target_properties(quorvane_extension PROPERTIES PREFIX "")
@@ -46,4 +46,4 @@ else()
 endif()
 set(CPACK_GENERATOR ZIP)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../import_library.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../modules/import_library.cmake)

@@ -4,7 +4,7 @@
 #   cmake -DSOURCE_DIR=... -DOUT=dir -DVERSION=x.y.z [-DKIND=-portable] -DREADELF=... -P check_release_archive.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DOUT=${OUT} -DVERSION=${VERSION} -DKIND=${KIND}
-    -P ${SOURCE_DIR}/cmake/android_release.cmake RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+    -P ${SOURCE_DIR}/cmake/scripts/android_release.cmake RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${log}")
 endif()

@@ -5,7 +5,7 @@
 set(CMAKE_SYSTEM_PROCESSOR armv7-a)
 set(QUORVANE_CROSS_TRIPLET arm-linux-gnueabi)
 set(QUORVANE_CROSS_COMPILER_SUFFIX -12)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shared/linux-cross.cmake)
 set(CMAKE_C_FLAGS_INIT "-march=armv7-a -mfpu=vfpv3-d16 -mfloat-abi=softfp")
 set(CMAKE_CXX_FLAGS_INIT "-march=armv7-a -mfpu=vfpv3-d16 -mfloat-abi=softfp")
 

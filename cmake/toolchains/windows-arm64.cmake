@@ -1,11 +1,11 @@
 # 64-bit ARM Windows: quorvane_extension.dll for ARM64 hosts, cross-built with Debian's clang, lld
 # (in its mingw mode) and llvm 14 tools, with Debian's mingw-w64 headers. No mingw-w64 runtime for
 # ARM64 is packaged here, and none is needed: the DLL links nothing but an import library of
-# msvcrt.dll's cos and sin, which llvm-dlltool writes from windows-arm64-msvcrt.def beside this
-# file. Its tests run on Linux, under qemu-aarch64, through a PE loader of the tests' own.
+# msvcrt.dll's cos and sin, which llvm-dlltool writes from stand-ins/windows-arm64-msvcrt.def. Its
+# tests run on Linux, under qemu-aarch64, through a PE loader of the tests' own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ARM64)
-set(QUORVANE_MSVCRT_DEF ${CMAKE_CURRENT_LIST_DIR}/windows-arm64-msvcrt.def)
+set(QUORVANE_MSVCRT_DEF ${CMAKE_CURRENT_LIST_DIR}/stand-ins/windows-arm64-msvcrt.def)
 
 find_program(QUORVANE_CLANG NAMES clang-14 clang REQUIRED)
 find_program(QUORVANE_CLANGXX NAMES clang++-14 clang++ REQUIRED)

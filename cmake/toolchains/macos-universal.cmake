@@ -1,17 +1,17 @@
 # macOS: one universal libquorvane_extension dylib with an x86_64 slice (macOS 10.13 and later) and
 # an arm64 slice (macOS 11 and later), cross-built with Debian's clang and lld 14. There is no
-# Apple SDK here: the sysroot is macos-sdk/ beside this file, a text stub of libSystem (TAPI format
+# Apple SDK here: the sysroot is stand-ins/macos-sdk/, a text stub of libSystem (TAPI format
 # 4) listing the one install name and the symbols the library binds from it, cos and sin, with
-# dyld's binder of lazy symbols; the few C headers the library's sources include are libc-headers/.
+# dyld's binder of lazy symbols; the few C headers the library's sources include are stand-ins/libc-headers/.
 # clang's Darwin driver compiles and links each slice and merges them with lipo; the tools it asks
 # for by their plain names, ld64.lld and lipo, are links to Debian's versioned ones, made in the
 # build directory.
 set(CMAKE_SYSTEM_NAME Darwin)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_OSX_ARCHITECTURES "x86_64;arm64" CACHE STRING "")
-set(CMAKE_OSX_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/macos-sdk CACHE PATH "")
+set(CMAKE_OSX_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/stand-ins/macos-sdk CACHE PATH "")
 set(CMAKE_OSX_DEPLOYMENT_TARGET "" CACHE STRING "")
-set(QUORVANE_MACOS_SDK ${CMAKE_CURRENT_LIST_DIR}/macos-sdk)
+set(QUORVANE_MACOS_SDK ${CMAKE_CURRENT_LIST_DIR}/stand-ins/macos-sdk)
 
 find_program(QUORVANE_CLANG NAMES clang-14 clang REQUIRED)
 find_program(QUORVANE_CLANGXX NAMES clang++-14 clang++ REQUIRED)
@@ -34,7 +34,7 @@ file(CREATE_LINK ${QUORVANE_LIPO} ${QUORVANE_DARWIN_TOOLS}/lipo SYMBOLIC)
 
 # Each slice's own minimum system. The library uses no C++ standard library, whose headers and
 # library no SDK here provides; the system's own, libc++, is named so as not to look for another.
-set(slices "-B${QUORVANE_DARWIN_TOOLS} -isystem ${CMAKE_CURRENT_LIST_DIR}/libc-headers -Xarch_x86_64 -mmacosx-version-min=10.13 -Xarch_arm64 -mmacosx-version-min=11.0")
+set(slices "-B${QUORVANE_DARWIN_TOOLS} -isystem ${CMAKE_CURRENT_LIST_DIR}/stand-ins/libc-headers -Xarch_x86_64 -mmacosx-version-min=10.13 -Xarch_arm64 -mmacosx-version-min=11.0")
 set(CMAKE_C_FLAGS_INIT "${slices}")
 set(CMAKE_CXX_FLAGS_INIT "${slices} -stdlib=libc++")
 # Linked by lld against the stub alone, named as a file so that no library search path of the

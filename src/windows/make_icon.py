@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the library's icon, src/quorvane_extension.ico: a 32x32 picture of a camera's line of
-sight, an eye dot on a dark disc looking along an arrow toward a target ring.
+"""Draws the library's icon, quorvane_extension.ico beside this script, which the DLL's version
+resource carries: a 32x32 picture of a camera's line of sight, an eye dot on a dark disc looking
+along an arrow toward a target ring.
 
-    python3 docs/make_icon.py src/quorvane_extension.ico
+    python3 src/windows/make_icon.py src/windows/quorvane_extension.ico
 """
 import math
 import struct

@@ -3,6 +3,6 @@
 # under qemu-user, which finds the target's loader and C library under the cross toolchain's root.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(QUORVANE_CROSS_TRIPLET aarch64-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shared/linux-cross.cmake)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/${QUORVANE_CROSS_TRIPLET})

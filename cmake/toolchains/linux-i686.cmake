@@ -3,5 +3,5 @@
 # in, as no 32-bit one need be installed beside it.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(QUORVANE_CROSS_TRIPLET i686-linux-gnu)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shared/linux-cross.cmake)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")

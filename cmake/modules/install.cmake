@@ -16,7 +16,7 @@ install(EXPORT quorvane_extension_targets
     FILE quorvane_extensionTargets.cmake
     DESTINATION ${package_dir})
 
-configure_package_config_file(cmake/quorvane_extensionConfig.cmake.in
+configure_package_config_file(cmake/templates/quorvane_extensionConfig.cmake.in
     ${PROJECT_BINARY_DIR}/quorvane_extensionConfig.cmake
     INSTALL_DESTINATION ${package_dir})
 # 0.x: a new minor version may change the interface.
@@ -28,7 +28,7 @@ install(FILES
     DESTINATION ${package_dir})
 
 file(RELATIVE_PATH pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-configure_file(cmake/quorvane_extension.pc.in ${PROJECT_BINARY_DIR}/quorvane_extension.pc @ONLY)
+configure_file(cmake/templates/quorvane_extension.pc.in ${PROJECT_BINARY_DIR}/quorvane_extension.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quorvane_extension.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(FILES README.md LICENSE DESTINATION .)

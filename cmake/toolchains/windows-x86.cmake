@@ -2,4 +2,4 @@
 set(QUORVANE_CROSS_TRIPLET i686-w64-mingw32)
 set(QUORVANE_WINE wine)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shared/mingw-w64.cmake)

@@ -2,4 +2,4 @@
 set(QUORVANE_ANDROID_ABI x86)
 set(QUORVANE_ANDROID_TRIPLE i686-linux-android)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-include(${CMAKE_CURRENT_LIST_DIR}/android.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/shared/android-abi.cmake)
