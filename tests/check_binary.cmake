@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the built library as the platform's loader does and fails unless it exports exactly the
-# thirteen names, undecorated, and needs nothing from the platform beyond what every host has:
+# names listed, undecorated, and needs nothing from the platform beyond what every host has:
 # libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on
 # Windows the C runtime msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its
 # entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
@@ -124,7 +124,7 @@ foreach(import IN LISTS imports)
         message(FATAL_ERROR "${LIBRARY} needs ${import}; a host has only ${allowed_imports}")
     endif()
 endforeach()
-message(STATUS "${LIBRARY}: exactly the thirteen exports; needs only: ${imports}; no fused multiply-add")
+message(STATUS "${LIBRARY}: exactly the exports listed; needs only: ${imports}; no fused multiply-add")
 if(WINDOWS)
     message(STATUS "${LIBRARY}: ${size} bytes, imports only ${functions}, entry point returns TRUE, no debug sections")
     message(STATUS "${LIBRARY}: an icon and version ${VERSION}; marked ${required}")

@@ -48,14 +48,12 @@ namespace {
             return failure;
     }
     // Each placement, then its nine fields, each read back in the state as well.
-    const host::getter_export getters[9] = {q.camera_from_x, q.camera_from_y, q.camera_from_z,
-                                            q.camera_to_x,   q.camera_to_y,   q.camera_to_z,
-                                            q.camera_up_x,   q.camera_up_y,   q.camera_up_z};
+    const auto getters = camera_getters(q);
     for (const auto& c : cases.cameras) {
         const double* a = c.args;
         if (!call("quorvane_camera_set", [&] { return q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }))
             return failure;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < camera_field_count; ++i) {
             if (!call(std::string("quorvane_camera_") + camera_field_names[i], getters[i])) return failure;
         }
     }

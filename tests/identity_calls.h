@@ -7,6 +7,7 @@
 #ifndef QUORVANE_TESTS_IDENTITY_CALLS_H
 #define QUORVANE_TESTS_IDENTITY_CALLS_H
 
+#include "camera_getters.h"
 #include "fixed_seed.h"
 #include "host_library.h"
 #include "reference_cases.h"
@@ -79,8 +80,7 @@ struct digests {
 inline digests run(const host::quorvane_exports& q, const reference::cases& cases) {
     digests d;
     const host::direction_export directions[3] = {q.lengthdir_x, q.lengthdir_y, q.lengthdir_z};
-    const host::getter_export getters[9] = {q.camera_from_x, q.camera_from_y, q.camera_from_z, q.camera_to_x, q.camera_to_y,
-                                            q.camera_to_z,   q.camera_up_x,   q.camera_up_y,   q.camera_up_z};
+    const auto getters = camera_getters(q);
     const auto place = [&](const double* a) {
         d.add(q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]));
         for (const auto getter : getters) d.add(getter());

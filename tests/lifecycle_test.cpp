@@ -17,9 +17,8 @@ TEST(Lifecycle, EveryFreshLoadStartsFromNineZeros) {
         ASSERT_TRUE(library.loaded()) << path << ": " << library.error();
         host::quorvane_exports q{};
         ASSERT_EQ(host::bind_exports(library, q), "");
-        const getter_list getters = {q.camera_from_x, q.camera_from_y, q.camera_from_z, q.camera_to_x, q.camera_to_y,
-                                     q.camera_to_z,   q.camera_up_x,   q.camera_up_y,   q.camera_up_z};
-        for (int i = 0; i < 9; ++i) ASSERT_TRUE(same_bits(getters[i](), 0)) << camera_field_names[i] << ", load " << load;
+        const auto getters = camera_getters(q);
+        for (int i = 0; i < camera_field_count; ++i) ASSERT_TRUE(same_bits(getters[i](), 0)) << camera_field_names[i] << ", load " << load;
         q.camera_set(30, 20, 0, 100, 200, 50, 10, load % 2);
         ASSERT_TRUE(same_bits(q.camera_up_z(), 1));
     }

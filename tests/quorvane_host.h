@@ -4,6 +4,7 @@
 #ifndef QUORVANE_TESTS_HOST_H
 #define QUORVANE_TESTS_HOST_H
 
+#include "camera_getters.h"
 #include "host_library.h"
 #if defined(QUORVANE_HOST_MACHO)
 #include "macho_library.h"
@@ -85,11 +86,8 @@ inline ::testing::AssertionResult same_bits(double actual, double expected) {
 
 // The nine camera fields in record order.
 struct camera_values {
-    double v[9];
+    double v[camera_field_count];
 };
-using getter_list = host::getter_export[9];
-inline constexpr const char* camera_field_names[9] = {"from_x", "from_y", "from_z", "to_x", "to_y",
-                                                      "to_z",   "up_x",   "up_y",   "up_z"};
 
 class Host : public ::testing::Test {
 protected:
@@ -101,8 +99,10 @@ protected:
     void TearDown() override { library_.reset(); }
 
     camera_values camera() const {
-        return {{q.camera_from_x(), q.camera_from_y(), q.camera_from_z(), q.camera_to_x(), q.camera_to_y(),
-                 q.camera_to_z(), q.camera_up_x(), q.camera_up_y(), q.camera_up_z()}};
+        camera_values values{};
+        const auto getters = camera_getters(q);
+        for (int i = 0; i < camera_field_count; ++i) values.v[i] = getters[i]();
+        return values;
     }
 
     // Places the camera and returns the record it leaves.

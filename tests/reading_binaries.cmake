@@ -1,11 +1,8 @@
-# What the scripts that read a built library share: the thirteen names it must export, sorted, a
+# What the scripts that read a built library share: the names it must export, the list's, sorted, a
 # way to run the tool that reads it, and the bytes its version resource must hold.
-set(expected
-    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z
-    quorvane_camera_set
-    quorvane_camera_to_x quorvane_camera_to_y quorvane_camera_to_z
-    quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
-    quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/modules/exports.cmake)
+quorvane_read_exports(expected)
+list(SORT expected)
 
 # run(out command...): command's output in out; fails with its errors if it fails.
 function(run out)

@@ -72,9 +72,7 @@ TEST_F(StackAlignment, EveryExportRunsOnAStackAlignedToFourBytesOnly) {
         {"quorvane_camera_set", reinterpret_cast<const void*>(q.camera_set), 8,
          {30, 20, 0, 100, 200, 50, subnormal, 1}},
     };
-    const host::getter_export getters[9] = {q.camera_from_x, q.camera_from_y, q.camera_from_z,
-                                            q.camera_to_x,   q.camera_to_y,   q.camera_to_z,
-                                            q.camera_up_x,   q.camera_up_y,   q.camera_up_z};
+    const auto getters = camera_getters(q);
     for (const auto& c : calls) {
         const double aligned = call_at_offset(c.function, c.args, c.n, 0);
         double record[9];

@@ -1,13 +1,10 @@
 # WebAssembly: quorvane_extension.wasm, a module of about 1.5 KB that imports exactly env.cos and
-# env.sin and exports the thirteen functions, its memory and the address of the camera record,
+# env.sin and exports the library's functions, its memory and the address of the camera record,
 # from which the package's getters read. Its one page of memory is all it ever has (nothing is
 # allocated), so a view of it stays valid. No debug or name sections and no path: the same sources
 # give the same bytes from any build directory.
 set_target_properties(quorvane_extension PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
-set(exports quorvane_lengthdir_x quorvane_lengthdir_y quorvane_lengthdir_z quorvane_camera_set
-    quorvane_camera_from_x quorvane_camera_from_y quorvane_camera_from_z quorvane_camera_to_x
-    quorvane_camera_to_y quorvane_camera_to_z quorvane_camera_up_x quorvane_camera_up_y quorvane_camera_up_z
-    quorvane_camera)
+set(exports ${QUORVANE_EXPORTS} quorvane_camera)
 list(TRANSFORM exports PREPEND --export=)
 set(module_options --no-entry ${exports} --strip-all -z stack-size=4096 --initial-memory=65536 --max-memory=65536)
 target_link_options(quorvane_extension PRIVATE ${module_options})
@@ -28,21 +25,17 @@ set_target_properties(quorvane_extension_portable PROPERTIES INTERPROCEDURAL_OPT
 set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
-set(copied ${templates}/quorvane_extension.d.ts ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
+set(copied ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 set(entry_scripts)
 foreach(entry quorvane_extension quorvane_extension_portable)
     list(APPEND entry_scripts ${QUORVANE_PACKAGE_DIR}/${entry}.mjs ${QUORVANE_PACKAGE_DIR}/${entry}.js
-        ${QUORVANE_PACKAGE_DIR}/${entry}.wasm)
+        ${QUORVANE_PACKAGE_DIR}/${entry}.wasm ${QUORVANE_PACKAGE_DIR}/${entry}.d.ts)
 endforeach()
-add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/quorvane_extension.d.ts
-        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.d.ts ${QUORVANE_PACKAGE_DIR}/README.md
-        ${QUORVANE_PACKAGE_DIR}/LICENSE
+add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension> ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension_portable>
         ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.wasm
     COMMAND ${CMAKE_COMMAND} -E copy ${copied} ${QUORVANE_PACKAGE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${templates}/quorvane_extension.d.ts
-        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.d.ts
     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
         -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension -DPROJECT_VERSION=${PROJECT_VERSION}
         -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
@@ -51,7 +44,8 @@ add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/quorvane_exte
         -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
     DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
-        ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
+        ${templates}/quorvane_extension.d.ts.in ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
+        ${QUORVANE_EXPORT_LIST} ${QUORVANE_EXPORT_HEADER} ${CMAKE_CURRENT_LIST_DIR}/../modules/exports.cmake
     COMMENT "Writing the JavaScript package")
 
 find_program(QUORVANE_NPM npm REQUIRED DOC "npm, which packs the JavaScript package")

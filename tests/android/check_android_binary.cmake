@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Reads an Android library as Android's loader and Play's checks do, and fails unless it has the
 # SONAME libquorvane_extension.so; needs libm.so and libc.so and nothing else, binding nothing but
 # cos and sin (the portable build: libc.so alone, binding nothing, and on x86 no x87 arithmetic);
-# exports exactly the thirteen names; has no text relocations; is bound at load
+# exports exactly the names listed; has no text relocations; is bound at load
 # (BIND_NOW) with a RELRO segment, a stack that is not executable, a build id and both hash tables;
 # aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add, and on
 # armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say, and unwind data
@@ -55,7 +55,7 @@ endif()
 run(defined ${NM} -D --defined-only ${LIBRARY})
 names_of(exports "${defined}")
 if(NOT exports STREQUAL expected)
-    fail("exports ${exports}, not exactly the thirteen")
+    fail("exports ${exports}, not exactly the names listed")
 endif()
 
 run(segments ${READELF} -lW ${LIBRARY})
@@ -109,5 +109,5 @@ if(ABI STREQUAL armeabi-v7a)
     endif()
 endif()
 message(STATUS "${LIBRARY} (${ABI}): SONAME libquorvane_extension.so, needs ${needed}, binds only ${expected_undefined}, "
-    "exactly the thirteen exports; BIND_NOW, RELRO, no text relocations, stack not executable, build id, "
+    "exactly the exports listed; BIND_NOW, RELRO, no text relocations, stack not executable, build id, "
     "both hash tables, load alignment ${align}, no fused multiply-add")

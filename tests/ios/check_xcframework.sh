@@ -5,7 +5,7 @@
 # ios-arm64_x86_64-simulator (arm64 and x86_64, variant simulator), each a libquorvane_extension.a
 # beside Headers/quorvane_extension.h; unless every object of every slice carries LC_BUILD_VERSION
 # for its platform (iOS 12 on devices, the simulator from iOS 14 on arm64 and iOS 12 on x86_64)
-# and makes exactly the thirteen names external, leaving nothing undefined across its archive but
+# and makes exactly the names listed external, leaving nothing undefined across its archive but
 # _cos and _sin (nothing in the portable build, QUORVANE_TRIG=portable in the environment), and holds
 # no fused multiply-add; and unless the release ZIP holds the XCFramework, the README and the license. The
 # llvm tools are looked up on PATH, in their versioned names too.
@@ -52,8 +52,9 @@ ios-arm64_x86_64-simulator libquorvane_extension.a Headers ios simulator arm64,x
 [ "$(find "$framework" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | xargs)" = \
     "ios-arm64 ios-arm64_x86_64-simulator" ] || fail "holds other folders than the two libraries'"
 
-expected_exports=$(printf '_quorvane_%s\n' camera_from_x camera_from_y camera_from_z camera_set camera_to_x \
-    camera_to_y camera_to_z camera_up_x camera_up_y camera_up_z lengthdir_x lengthdir_y lengthdir_z | sort)
+# The names the library exports, the list's (QUORVANE_EXPORTS in the environment), with the
+# platform's underscore.
+expected_exports=$(printf '_%s\n' ${QUORVANE_EXPORTS:?the names the library exports} | sort)
 checked=
 while read -r id path headers platform variant archs; do
     library=$framework/$id/$path
@@ -88,5 +89,5 @@ done <<<"$libraries"
 entries=$(cmake -E tar tf "$zip" | grep -v '/$' | sort | xargs)
 [ "$entries" = "LICENSE README.md quorvane_extension.xcframework/Info.plist quorvane_extension.xcframework/ios-arm64/Headers/quorvane_extension.h quorvane_extension.xcframework/ios-arm64/libquorvane_extension.a quorvane_extension.xcframework/ios-arm64_x86_64-simulator/Headers/quorvane_extension.h quorvane_extension.xcframework/ios-arm64_x86_64-simulator/libquorvane_extension.a" ] \
     || fail "$zip holds: $entries"
-echo "$framework: Info.plist matches its two libraries;$checked: each object built for its platform, the thirteen" \
-    "exports alone external, only '$bound' undefined, no fused multiply-add; $zip holds it with README.md and LICENSE"
+echo "$framework: Info.plist matches its two libraries;$checked: each object built for its platform, the" \
+    "exports listed alone external, only '$bound' undefined, no fused multiply-add; $zip holds it with README.md and LICENSE"

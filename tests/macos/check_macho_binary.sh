@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check_macho_binary.sh LIBRARY VERSION TOOL_DIR...
 # Reads the universal macOS library as dyld would and fails unless it holds an x86_64 slice for
-# macOS 10.13 and an arm64 slice for macOS 11, each exporting exactly the thirteen names (with the
+# macOS 10.13 and an arm64 slice for macOS 11, each exporting exactly the names listed (with the
 # platform's underscore), holding no fused multiply-add, binding from /usr/lib/libSystem.B.dylib
 # nothing but cos, sin and dyld's lazy binder (the portable build, QUORVANE_TRIG=portable in the
 # environment: the lazy binder alone), and naming itself @rpath/libquorvane_extension.MAJOR.dylib at version VERSION; and
@@ -20,8 +20,9 @@ fail() { echo "$library: $*" >&2; exit 1; }
 archs=$("$lipo" -archs "$library" | xargs)
 [ "$archs" = "x86_64 arm64" ] || fail "has the slices '$archs', not 'x86_64 arm64'"
 
-expected_exports=$(printf '_quorvane_%s\n' camera_from_x camera_from_y camera_from_z camera_set camera_to_x \
-    camera_to_y camera_to_z camera_up_x camera_up_y camera_up_z lengthdir_x lengthdir_y lengthdir_z | sort)
+# The names the library exports, the list's (QUORVANE_EXPORTS in the environment), with the
+# platform's underscore.
+expected_exports=$(printf '_%s\n' ${QUORVANE_EXPORTS:?the names the library exports} | sort)
 # (The portable build, QUORVANE_TRIG=portable, computes its own cos and sin.)
 if [ "${QUORVANE_TRIG:-runtime}" = portable ]; then bound=""; else bound="_cos _sin"; fi
 expected_undefined=$(printf '%s\n' $bound dyld_stub_binder | sort)
@@ -89,6 +90,6 @@ for ((i = 0; i < slots; i++)); do
     recorded=$(od -An -tx1 -j $((hashes + 32 * i)) -N 32 "$slice" | tr -d ' \n')
     [ "$actual" = "$recorded" ] || fail "arm64's page $i does not match its hash in the code signature"
 done
-echo "$library: x86_64 (macOS 10.13) and arm64 (macOS 11) slices, each with the thirteen exports and only cos," \
+echo "$library: x86_64 (macOS 10.13) and arm64 (macOS 11) slices, each with the exports listed and only cos," \
     "sin and dyld_stub_binder from libSystem, named @rpath/libquorvane_extension.$major.dylib $version;" \
     "arm64 signed ad hoc, $slots pages of $page bytes matching"

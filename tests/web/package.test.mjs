@@ -3,8 +3,9 @@
 // instance; the module they carry, its imports and exports; getters that read the module's memory
 // against the module's own; and the portable entry, against the reference cases and the values of
 // the portable build for Linux.
-//   QUORVANE_REFERENCE_CASES=cases.txt QUORVANE_REFERENCE_MAX_ULPS=4 \
-//   QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS=... QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS=... node --test
+//   QUORVANE_EXPORTS=a,b,... QUORVANE_GETTERS=c,d,... QUORVANE_REFERENCE_CASES=cases.txt \
+//   QUORVANE_REFERENCE_MAX_ULPS=4 QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS=... \
+//   QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS=... node --test
 import * as q from "quorvane-extension";
 import * as portable from "quorvane-extension/portable";
 import { identityDigests } from "./identity.mjs";
@@ -17,13 +18,10 @@ import { test } from "node:test";
 import vm from "node:vm";
 
 const require = createRequire(import.meta.url);
-const names = [
-  "quorvane_lengthdir_x", "quorvane_lengthdir_y", "quorvane_lengthdir_z", "quorvane_camera_set",
-  "quorvane_camera_from_x", "quorvane_camera_from_y", "quorvane_camera_from_z",
-  "quorvane_camera_to_x", "quorvane_camera_to_y", "quorvane_camera_to_z",
-  "quorvane_camera_up_x", "quorvane_camera_up_y", "quorvane_camera_up_z",
-];
-const getters = names.slice(4);
+// The library's exports, the list's, and its getters, the exports that take no arguments, in the
+// order of the record's fields.
+const names = process.env.QUORVANE_EXPORTS.split(",");
+const getters = process.env.QUORVANE_GETTERS.split(",");
 const cases = parseCases(readFileSync(process.env.QUORVANE_REFERENCE_CASES, "utf8"));
 
 // The classic script, run as a page runs it, in a global scope of its own; returns that scope.
@@ -69,14 +67,14 @@ test("the typical camera, to the bit", () => {
   }
 });
 
-test("the package exports the thirteen functions and the classic script defines exactly them", () => {
+test("the package exports every function listed and the classic script defines exactly them", () => {
   assert.deepEqual(Object.keys(q).sort(), [...names].sort());
   for (const name of names) assert.equal(typeof q[name], "function", name);
   const scope = classicScript();
   assert.deepEqual(Object.keys(scope).sort(), [...names].sort());
 });
 
-test("the module imports env.cos and env.sin and exports the thirteen, its memory and the camera's address", () => {
+test("the module imports env.cos and env.sin and exports every function listed, its memory and the camera's address", () => {
   const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension.wasm")));
   assert.deepEqual(WebAssembly.Module.imports(module), [
     { module: "env", name: "cos", kind: "function" },
@@ -99,9 +97,9 @@ test("the package's getters give the bits of the module's own", () => {
   }
 });
 
-// The portable entry: the same thirteen functions in both forms, with the library's own cos and
+// The portable entry: the same functions in both forms, with the library's own cos and
 // sin, importing nothing, and the bits every portable build gives.
-test("the portable entry's module imports nothing, and its forms define exactly the thirteen", () => {
+test("the portable entry's module imports nothing, and its forms define exactly the functions listed", () => {
   const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension_portable.wasm")));
   assert.deepEqual(WebAssembly.Module.imports(module), []);
   assert.deepEqual(Object.keys(portable).sort(), [...names].sort());

@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Reads the ARM64 DLL as Windows' loader and its tools do, and fails unless it is an ARM64 image
 # with no time stamp, marked DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT; exports exactly the
-# thirteen names and imports nothing but msvcrt.dll's cos and sin (the portable build, TRIG
+# names listed and imports nothing but msvcrt.dll's cos and sin (the portable build, TRIG
 # portable, nothing at all); is lean (its entry point returns TRUE at once, no debug sections, 16
 # KiB at most, 32 KiB for the portable build) and carries its icon and a version resource whose
 # file and product versions are VERSION; holds no fused multiply-add; has unwind data in .pdata
@@ -28,7 +28,7 @@ string(REGEX MATCHALL "Export {[^}]*Name: [A-Za-z_0-9]+" exports "${tables}")
 list(TRANSFORM exports REPLACE ".*Name: " "")
 list(SORT exports)
 if(NOT exports STREQUAL expected)
-    fail("exports ${exports}, not exactly the thirteen")
+    fail("exports ${exports}, not exactly the names listed")
 endif()
 string(REGEX MATCHALL "Name: [^\n]+\\.dll" dlls "${tables}")
 string(REGEX MATCHALL "Symbol: [A-Za-z_0-9]+" functions "${tables}")
@@ -117,7 +117,7 @@ foreach(call IN LISTS calls)
     endif()
 endforeach()
 list(LENGTH ranges described)
-message(STATUS "${LIBRARY}: ARM64, no time stamp, DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT; the thirteen exports; "
+message(STATUS "${LIBRARY}: ARM64, no time stamp, DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT; the exports listed; "
     "msvcrt.dll's cos and sin alone; ${size} bytes, entry point returns TRUE, icon and version ${VERSION}; ${count} calls and "
     "saves of the link register, all in the ${described} functions whose unwind data keeps a frame record; no x18, "
     "no fused multiply-add")
