@@ -1,14 +1,16 @@
 # Builds the test suite for Linux (natively, or with TOOLCHAIN) against LIBRARY, a library of this
-# project built for another system, and runs it: KIND MACHO for a macOS dylib, whose slice for that
-# machine the suite loads through its Mach-O loader, ANDROID for an Android library, which glibc's
-# loader loads with LIBRARY_PATH (a directory of links in the image of Android's libraries) on
-# LD_LIBRARY_PATH.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... -DKIND=MACHO|ANDROID \
+# project built for another system, and runs it. LOADER says how the suite loads it: macho for a
+# macOS dylib or an iOS test image, whose slice for that machine it loads through its own Mach-O
+# loader; pe for an ARM64 Windows DLL, through its own PE loader; system for an Android library,
+# which glibc's loader loads with LIBRARY_PATH (a directory of links in the image of Android's
+# libraries) on LD_LIBRARY_PATH.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... -DLOADER=macho|pe|system \
 #         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... [-DTRIG=portable -DIDENTITY_DIGEST=...] -DNAME=what
 #         -P run_suite_on_library.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
-    -DQUORVANE_${KIND}_LIBRARY=${LIBRARY} -DQUORVANE_REFERENCE_CASES=${REFERENCE_CASES})
+    -DQUORVANE_TESTED_LIBRARY=${LIBRARY} -DQUORVANE_TESTED_LOADER=${LOADER}
+    -DQUORVANE_REFERENCE_CASES=${REFERENCE_CASES})
 if(TRIG STREQUAL portable)
     list(APPEND configure -DQUORVANE_TRIG=portable -DQUORVANE_IDENTITY_DIGEST=${IDENTITY_DIGEST})
 endif()

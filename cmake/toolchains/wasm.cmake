@@ -6,6 +6,8 @@
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(QUORVANE_PLATFORM wasm)
+# (Tested in JavaScript, by tests/web/.)
+set(QUORVANE_TEST_PLATFORM web)
 
 find_program(QUORVANE_CLANGXX NAMES clang++-14 clang++ REQUIRED)
 find_program(QUORVANE_WASM_LD NAMES wasm-ld-14 wasm-ld REQUIRED)

@@ -5,6 +5,8 @@
 # tests run on Linux, under qemu-aarch64, through a PE loader of the tests' own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ARM64)
+# (Linked by Windows' platform rules, but tested by tests/windows-arm64/, not under Wine.)
+set(QUORVANE_TEST_PLATFORM windows-arm64)
 set(QUORVANE_MSVCRT_DEF ${CMAKE_CURRENT_LIST_DIR}/stand-ins/windows-arm64-msvcrt.def)
 
 find_program(QUORVANE_CLANG NAMES clang-14 clang REQUIRED)
