@@ -13,7 +13,7 @@ camera_record quorvane_camera;
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
 // what the anchor and the three direction exports give.
-template <bool with_x87_set>
+template <x87_alone x87>
 double place_camera(double direction, double pitch, double, double anchor_x, double anchor_y, double anchor_z,
                     double distance, double mode) {
     camera_record& camera = quorvane_camera;
@@ -21,8 +21,8 @@ double place_camera(double direction, double pitch, double, double anchor_x, dou
     if (eye_anchored || mode == 1) {
         const double heading = eye_anchored ? direction + 180 : direction;
         const double placed_pitch = nudge_pitch(wrap_degrees(pitch));
-        const spatial_vector offset = with_x87_set
-                                          ? with_x87_as_default<spatial_direction>(heading, placed_pitch, distance)
+        const spatial_vector offset = x87 == x87_alone::set
+                                          ? with_x87_alone_set<spatial_direction>(heading, placed_pitch, distance)
                                           : spatial_direction(heading, placed_pitch, distance);
         const double x = anchor_x + offset.x;
         const double y = anchor_y - offset.y;
@@ -41,9 +41,9 @@ double place_camera(double direction, double pitch, double, double anchor_x, dou
     return 1;
 }
 
-template double place_camera<false>(double, double, double, double, double, double, double, double);
+template double place_camera<x87_alone::not_set>(double, double, double, double, double, double, double, double);
 #if QUORVANE_HOST_X87_CAN_DIFFER
-template double place_camera<true>(double, double, double, double, double, double, double, double);
+template double place_camera<x87_alone::set>(double, double, double, double, double, double, double, double);
 #endif
 
 }  // namespace quorvane

@@ -2,6 +2,8 @@
 #ifndef QUORVANE_CAMERA_H
 #define QUORVANE_CAMERA_H
 
+#include "fp_state.h"
+
 namespace quorvane {
 
 // Eye point, target point and up vector: the inputs of a look-at view transform.
@@ -18,10 +20,10 @@ extern "C" camera_record quorvane_camera;
 
 // Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
 // The up vector becomes (0, 0, 1) in every mode; ignored_angle has no effect. Returns 1, what the
-// placement reports. With with_x87_set, the x87 computes at 53 bits and rounds to nearest for its
+// placement reports. With x87_alone::set, the x87 computes at 53 bits and rounds to nearest for its
 // cosines and sines, for a host whose x87 differs from the default state there alone. (The
 // export's own arguments, so that the export can hand them on as they are, and jump to it.)
-template <bool with_x87_set>
+template <x87_alone x87>
 double place_camera(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,
                     double anchor_z, double distance, double mode);
 

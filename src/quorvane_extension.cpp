@@ -21,7 +21,8 @@ using quorvane::are_ordinary;
 using quorvane::field_value;
 using quorvane::in_default_state;
 using quorvane::quorvane_camera;
-using quorvane::with_x87_as_default;
+using quorvane::with_x87_alone_set;
+using quorvane::x87_alone;
 
 namespace {
 
@@ -38,7 +39,7 @@ inline bool computes_at_once(Arguments... arguments) {
 // Whether a call that cannot compute at once needs no more than the x87's precision and rounding
 // set for it: on 32 bits, when those alone kept it from computing at once.
 template <typename... Arguments>
-inline bool needs_only_the_x87_set(Arguments... arguments) {
+inline bool needs_x87_alone_set(Arguments... arguments) {
     return quorvane::host_x87_can_differ &&
            (static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...))) != 0;
 }
@@ -47,7 +48,7 @@ inline bool needs_only_the_x87_set(Arguments... arguments) {
 template <auto compute>
 [[gnu::always_inline]] inline double direction_export(double direction, double pitch, double length) {
     if (!computes_at_once(direction, pitch, length)) {
-        if (needs_only_the_x87_set(direction, pitch, length)) return with_x87_as_default<compute>(direction, pitch, length);
+        if (needs_x87_alone_set(direction, pitch, length)) return with_x87_alone_set<compute>(direction, pitch, length);
         return in_default_state<compute>(direction, pitch, length);
     }
     return compute(direction, pitch, length);
@@ -59,14 +60,15 @@ template <auto compute>
                                                       double distance, double mode) {
     if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
         if constexpr (quorvane::host_x87_can_differ) {
-            if (needs_only_the_x87_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
-                return quorvane::place_camera<true>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
-                                                    distance, mode);
+            if (needs_x87_alone_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
+                return quorvane::place_camera<x87_alone::set>(direction, pitch, ignored_angle, anchor_x, anchor_y,
+                                                              anchor_z, distance, mode);
         }
-        return in_default_state<quorvane::place_camera<false>>(direction, pitch, ignored_angle, anchor_x, anchor_y,
-                                                               anchor_z, distance, mode);
+        return in_default_state<quorvane::place_camera<x87_alone::not_set>>(direction, pitch, ignored_angle, anchor_x,
+                                                                            anchor_y, anchor_z, distance, mode);
     }
-    return quorvane::place_camera<false>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z, distance, mode);
+    return quorvane::place_camera<x87_alone::not_set>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                      distance, mode);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ inline bool host_x87_as_default() {
 // arithmetic is in SSE, where the x87's controls do not reach; the calls of cos and sin, which do
 // read them, stay between the two writes of the control word.)
 template <auto compute, typename... Args>
-[[gnu::always_inline]] inline auto with_x87_as_default(Args... args) {
+[[gnu::always_inline]] inline auto with_x87_alone_set(Args... args) {
     const uint16_t host = x87_control_word();
     set_x87_control_word(static_cast<uint16_t>((host & ~x87_precision_and_rounding) | x87_double_to_nearest));
     const auto result = compute(args...);
