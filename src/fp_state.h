@@ -23,9 +23,9 @@
 //   void enter_default_state(fp_controls)  from the host's state, writing only what differs
 //   double given_back(fp_controls, double) the host's controls back, and the result as returned
 //   constexpr bool host_state_can_differ   false where there is no state (WebAssembly)
-//   the x87-only tier, where a host's x87 differs only in its precision and rounding:
+//   the x87 alone set, the tier for a host whose x87 differs only in its precision and rounding:
 //   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ,
-//   bool host_x87_as_default(), and with_x87_as_default<compute>(args...) (fp_state/no_x87.h
+//   bool host_x87_as_default(), and with_x87_alone_set<compute>(args...) (fp_state/no_x87.h
 //   where nothing runs under the x87's controls)
 // A new processor also adds its states to the tests' tests/host_fp_state.h and to the fuzz
 // target's drawing in tests/fuzz/fuzz_exports.cpp, which refuse to compile without them.
@@ -40,6 +40,8 @@
 #include "fp_state/aarch64.h"
 #elif defined(__arm__)
 #include "fp_state/arm.h"
+#elif defined(__riscv)
+#include "fp_state/riscv.h"
 #elif defined(__wasm__)
 #include "fp_state/wasm.h"
 #else
@@ -47,6 +49,10 @@
 #endif
 
 namespace quorvane {
+
+// Whether a computation runs with the x87 alone set (its precision and rounding the default ones
+// for the call, nothing else switched) or not: the tier's one name, for what a caller chooses.
+enum class x87_alone : bool { not_set, set };
 
 // Out of line and cold. GCC is also kept from giving it a calling convention of its own (noipa),
 // as it does with link-time optimization in a 32-bit library, where it would return the result in

@@ -1,5 +1,6 @@
 // The floating-point states a host may call the library in: x87 precision and rounding on 32-bit
-// x86, MXCSR's rounding and flush modes on x86, FPCR's on 64-bit ARM and FPSCR's on 32-bit ARM.
+// x86, MXCSR's rounding and flush modes on x86, FPCR's on 64-bit ARM, FPSCR's on 32-bit ARM and
+// fcsr's rounding mode on RISC-V.
 // The tests set one around each call and read the control registers back after it.
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_H
 #define QUORVANE_TESTS_HOST_FP_STATE_H
@@ -20,7 +21,10 @@ struct fp_controls {
     std::uint64_t fpcr = 0;       // 64-bit ARM; FPSCR's controls on 32-bit ARM
     std::uint32_t mxcsr = 0;      // x86, status flags cleared
     std::uint16_t x87 = 0;        // 32-bit x86
-    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr && mxcsr == o.mxcsr && x87 == o.x87; }
+    std::uint8_t frm = 0;         // RISC-V, fcsr's rounding mode
+    bool operator==(const fp_controls& o) const {
+        return fpcr == o.fpcr && mxcsr == o.mxcsr && x87 == o.x87 && frm == o.frm;
+    }
     bool operator!=(const fp_controls& o) const { return !(*this == o); }
 };
 
@@ -60,6 +64,8 @@ inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.na
 #include "host_fp_state/aarch64.h"
 #elif defined(__arm__)
 #include "host_fp_state/arm.h"
+#elif defined(__riscv)
+#include "host_fp_state/riscv.h"
 #else
 #error "the floating-point controls of this processor are not known here"
 #endif

@@ -76,6 +76,9 @@ host::fp_controls drawn_state(std::uint16_t bits) {
 #if defined(__i386__)
     c.x87 = static_cast<std::uint16_t>((c.x87 & ~0x0F00) | (bits >> 9 & 0xF) << 8);
 #endif
+#elif defined(__riscv)
+    // fcsr's rounding mode, one of its five.
+    c.frm = static_cast<std::uint8_t>((bits >> 5 & 0x7) % 5);
 #else
 #error "the host states of this processor are not known here"
 #endif

@@ -1,0 +1,48 @@
+// The host states on RISC-V: fcsr's rounding mode, frm, held in fp_controls::frm (see
+// host_fp_state.h for what every processor's file defines). RISC-V has no flush-to-zero and never
+// traps, so a host that unmasks an exception elsewhere is in the default state here.
+#ifndef QUORVANE_TESTS_HOST_FP_STATE_RISCV_H
+#define QUORVANE_TESTS_HOST_FP_STATE_RISCV_H
+
+namespace host {
+
+inline std::string describe(const fp_controls& c) {
+    char text[96];
+    std::snprintf(text, sizeof text, "frm %u", static_cast<unsigned>(c.frm));
+    return text;
+}
+
+inline fp_controls read_fp_controls() {
+    fp_controls c;
+    std::uint32_t frm;
+    __asm__ __volatile__("frrm %0" : "=r"(frm));
+    c.frm = static_cast<std::uint8_t>(frm);
+    return c;
+}
+
+inline void write_fp_controls(const fp_controls& c) {
+    __asm__ __volatile__("fsrm %0\n\tcsrw fflags, zero" : : "r"(static_cast<std::uint32_t>(c.frm)) : "memory");
+}
+
+inline fp_controls default_fp_controls() { return {}; }
+inline fp_controls unmasking(fp_controls c, unsigned) { return c; }
+inline fp_controls free_pascal_program() { return default_fp_controls(); }
+inline bool can_receive(const fp_controls&, double) { return true; }
+
+inline std::vector<fp_state> processor_states() {
+    std::vector<fp_state> states;
+    const auto with = [&](const char* name, std::uint8_t frm) {
+        fp_controls c;
+        c.frm = frm;
+        states.push_back({name, c});
+    };
+    with("round_toward_zero", 1);
+    with("round_down", 2);
+    with("round_up", 3);
+    with("round_to_nearest_ties_away", 4);
+    return states;
+}
+
+}  // namespace host
+
+#endif
