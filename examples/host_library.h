@@ -1,5 +1,5 @@
 // How a host binds quorvane_extension: load the shared library by its file name at run time and
-// look up each of the thirteen exports by name, declared with the library's calling convention.
+// look up each export by name, declared with the library's calling convention.
 // The one place where the platform's loader differs.
 #ifndef QUORVANE_HOST_LIBRARY_H
 #define QUORVANE_HOST_LIBRARY_H
@@ -103,7 +103,7 @@ using placement_export = double(QUORVANE_CALL*)(double direction, double pitch, 
                                                 double distance, double mode);
 using getter_export = double(QUORVANE_CALL*)();
 
-// The thirteen exports, bound by name.
+// Every export, bound by name.
 struct quorvane_exports {
     direction_export lengthdir_x, lengthdir_y, lengthdir_z;
     placement_export camera_set;
@@ -120,7 +120,7 @@ void bind_one(const Library& library, const char* name, F& f, std::string& missi
 }
 }  // namespace detail
 
-// Binds all thirteen exports of library (a shared_library, or anything else that finds an export
+// Binds every export of library (a shared_library, or anything else that finds an export
 // by name through symbol()) into exports. Returns the name of the first export that the library
 // lacks, or an empty string when every one is bound.
 template <typename Library>

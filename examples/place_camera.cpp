@@ -1,4 +1,4 @@
-// An example host: loads quorvane_extension from beside this program, binds its thirteen exports
+// An example host: loads quorvane_extension from beside this program, binds every export
 // by name, places the camera from the command line and prints the eye, the target and the up
 // vector that the library reports.
 //

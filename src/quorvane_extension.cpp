@@ -1,4 +1,4 @@
-// The library's boundary: the thirteen exports and the load entry. Nothing else is visible to
+// The library's boundary: every export and the load entry. Nothing else is visible to
 // the host.
 #include "quorvane_extension.h"
 

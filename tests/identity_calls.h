@@ -1,5 +1,5 @@
 // The calls by which the portable builds of every target are shown to give the same bits: every
-// reference case and a fixed-seed stream of random calls of all thirteen exports, in every mode,
+// reference case and a fixed-seed stream of random calls of every export, in every mode,
 // their results folded into digests, one for each block of values, so that a difference is found
 // to its block. The random arguments come from integer operations and exact double arithmetic
 // only, never from a C library's functions or the C++ library's distributions, which differ

@@ -1,5 +1,5 @@
 // A stand-in for a wrong or outdated quorvane_extension: it lacks quorvane_camera_up_z, so a host
-// binding all thirteen names must say which one is missing.
+// binding every name must say which one is missing.
 #if defined(_WIN32)
 #define STAND_IN_EXPORT extern "C" __declspec(dllexport)
 #else

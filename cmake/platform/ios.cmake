@@ -2,7 +2,7 @@
 # for iOS 12) and for the simulator (arm64 for iOS 14 and x86_64 for iOS 12, the same sources
 # compiled once for each and merged with lipo), each beside Headers/quorvane_extension.h, and the
 # Info.plist that describes them. Every object carries its platform and minimum version in
-# LC_BUILD_VERSION and makes external only the thirteen exports; across an archive nothing is left
+# LC_BUILD_VERSION and makes external only the exports listed; across an archive nothing is left
 # undefined but _cos and _sin: clang is kept from turning the cosine and sine of one angle into one
 # call of __sincos_stret, as on macOS. Beside it, the release zip.
 set_target_properties(quorvane_extension PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF

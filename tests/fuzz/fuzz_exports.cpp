@@ -1,4 +1,4 @@
-// Feeds arbitrary bit patterns into all thirteen exports and checks what must hold for every
+// Feeds arbitrary bit patterns into every export and checks what must hold for every
 // input: the placement returns 1 and sets the up vector; modes 0 and 1 store the anchor bit for
 // bit and any other mode keeps both points; for finite arguments of ordinary size the eye and the
 // target lie |distance| apart; the pitch wrap lands in [0, 360] and is the exact remainder rule.

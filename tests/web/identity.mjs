@@ -1,5 +1,5 @@
 // The identity calls of the native tests (identity_calls.h), made in JavaScript: every reference
-// case and the same fixed-seed stream of random calls of all thirteen functions, their values
+// case and the same fixed-seed stream of random calls of every function, their values
 // folded into the same digests, block by block, a NaN counting as NaN whatever its bits. Each
 // random argument is built as the native tests build it, from integer operations and exact double
 // arithmetic, so the calls are the same calls. Runs in Node and in browsers alike.
@@ -103,7 +103,7 @@ class Digests {
   }
 }
 
-// The digests of every value of the calls through q, an object holding the thirteen functions by
+// The digests of every value of the calls through q, an object holding every function by
 // name, on a camera that no placement has touched yet.
 export function identityDigests(q, cases) {
   const d = new Digests();

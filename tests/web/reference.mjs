@@ -85,7 +85,7 @@ class Tally {
 
 const getters = ["from_x", "from_y", "from_z", "to_x", "to_y", "to_z", "up_x", "up_y", "up_z"];
 
-// Every case through q, an object holding the thirteen functions by name, on a camera that no
+// Every case through q, an object holding every function by name, on a camera that no
 // placement has touched yet. Returns the tallies of the direction values and the camera values,
 // and whether every placement returned 1.
 export function judge(q, cases) {
