@@ -115,12 +115,13 @@ function(quorvane_camel_case out name)
     set(${out} "${camel}" PARENT_SCOPE)
 endfunction()
 
-# quorvane_typescript_declarations(out): a TypeScript declaration of every export, each under its
-# description, as `export declare function name(parameter: number, ...): number;`, the parameters
+# quorvane_typescript_declarations(out prefix): a TypeScript declaration of every export, each under
+# its description, as `<prefix> function name(parameter: number, ...): number;` (prefix `export
+# declare` for a module's, `declare` for a global one), the parameters
 # in camel case (in the descriptions too); a description is wrapped at 100 characters, a
 # declaration only past 110. (CMake's lists are split at semicolons: the text keeps its own as
 # <semicolon> until it is whole.)
-function(quorvane_typescript_declarations out)
+function(quorvane_typescript_declarations out prefix)
     quorvane_read_exports(names)
     set(text "")
     foreach(name IN LISTS names)
@@ -135,7 +136,7 @@ function(quorvane_typescript_declarations out)
             list(APPEND parameters "${camel}: number")
         endforeach()
         list(JOIN parameters ", " signature)
-        string(REPLACE ", " ",;" tokens "export declare function ${name}(${signature}): number<semicolon>")
+        string(REPLACE ", " ",;" tokens "${prefix} function ${name}(${signature}): number<semicolon>")
         quorvane_wrap(declaration 110 "" "  " ${tokens})
         string(REPLACE "<semicolon>" ";" plain "${description}")
         string(LENGTH "/** ${plain} */" length)

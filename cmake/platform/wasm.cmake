@@ -17,34 +17,47 @@ target_compile_definitions(quorvane_extension_portable PRIVATE QUORVANE_PORTABLE
 target_link_options(quorvane_extension_portable PRIVATE ${module_options})
 set_target_properties(quorvane_extension_portable PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 
-# The package for JavaScript hosts, in package/: package.json; for each module, the ES module and
-# the classic script that carry it, their type declarations and the module itself; the README and
-# the license. The runtime module is the package's main entry, the portable one its entry
-# quorvane-extension/portable.
+# The package for JavaScript hosts, in package/: package.json; for each module, the module itself
+# and the scripts that carry its translation to JavaScript (an ES module, a classic script, a
+# CommonJS module, and the classic script by the name CommonJS loads it), their type declarations,
+# and the declarations of the classic scripts' globals; the README and the license. The runtime
+# module is the package's main entry, the portable one its entry quorvane-extension/portable.
 # `npm pack` makes of it quorvane-extension-VERSION.tgz, the release archive of this target.
+# The translation is Binaryen's wasm2js, the version the package's scripts were written and tested
+# for: its output is edited (web_package.cmake), and another version's may differ.
+find_program(QUORVANE_WASM2JS wasm2js REQUIRED DOC "Binaryen's wasm2js, which translates the module to JavaScript")
+execute_process(COMMAND ${QUORVANE_WASM2JS} --version OUTPUT_VARIABLE wasm2js_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT wasm2js_version STREQUAL "wasm2js version 108")
+    message(FATAL_ERROR "${QUORVANE_WASM2JS} is '${wasm2js_version}'; the package is made with wasm2js version 108 "
+        "(Debian's binaryen 108), whose output the build edits. Install that one, or set QUORVANE_WASM2JS to it.")
+endif()
 set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
 set(copied ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
-set(entry_scripts)
+set(entry_scripts ${QUORVANE_PACKAGE_DIR}/classic.d.ts)
+set(entry_commands)
 foreach(entry quorvane_extension quorvane_extension_portable)
-    list(APPEND entry_scripts ${QUORVANE_PACKAGE_DIR}/${entry}.mjs ${QUORVANE_PACKAGE_DIR}/${entry}.js
-        ${QUORVANE_PACKAGE_DIR}/${entry}.wasm ${QUORVANE_PACKAGE_DIR}/${entry}.d.ts)
+    foreach(kind .mjs .js .cjs _classic.cjs .wasm .d.ts .d.cts)
+        list(APPEND entry_scripts ${QUORVANE_PACKAGE_DIR}/${entry}${kind})
+    endforeach()
+    set(module $<TARGET_FILE:${entry}>)
+    set(translation ${PROJECT_BINARY_DIR}/${entry}.wasm2js.mjs)
+    set(portable $<IF:$<STREQUAL:${entry},quorvane_extension_portable>,ON,OFF>)
+    list(APPEND entry_commands
+        COMMAND ${CMAKE_COMMAND} -E copy ${module} ${QUORVANE_PACKAGE_DIR}/${entry}.wasm
+        COMMAND ${QUORVANE_WASM2JS} ${module} -O2 -o ${translation}
+        COMMAND ${CMAKE_COMMAND} -DTRANSLATION=${translation} -DTEMPLATES=${templates}
+            -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=${entry} -DPORTABLE=${portable} -DPROJECT_VERSION=${PROJECT_VERSION}
+            -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake)
 endforeach()
 add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/LICENSE
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension> ${QUORVANE_PACKAGE_DIR}/quorvane_extension.wasm
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_extension_portable>
-        ${QUORVANE_PACKAGE_DIR}/quorvane_extension_portable.wasm
     COMMAND ${CMAKE_COMMAND} -E copy ${copied} ${QUORVANE_PACKAGE_DIR}
-    COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension> -DTEMPLATES=${templates}
-        -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension -DPROJECT_VERSION=${PROJECT_VERSION}
-        -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
-    COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:quorvane_extension_portable> -DTEMPLATES=${templates}
-        -DOUT=${QUORVANE_PACKAGE_DIR} -DENTRY=quorvane_extension_portable -DPORTABLE=ON
-        -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
+    ${entry_commands}
     DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
-        ${templates}/quorvane_extension.d.ts.in ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
+        ${templates}/quorvane_extension.cjs.in ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in
+        ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
         ${QUORVANE_EXPORT_LIST} ${QUORVANE_EXPORT_HEADER} ${CMAKE_CURRENT_LIST_DIR}/../modules/exports.cmake
     COMMENT "Writing the JavaScript package")
 

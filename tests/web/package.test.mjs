@@ -67,11 +67,12 @@ test("the typical camera, to the bit", () => {
   }
 });
 
-test("the package exports every function listed and the classic script defines exactly them", () => {
+test("the package exports every function listed, as an ES and a CommonJS module, and the classic script defines exactly them", () => {
   assert.deepEqual(Object.keys(q).sort(), [...names].sort());
   for (const name of names) assert.equal(typeof q[name], "function", name);
   const scope = classicScript();
   assert.deepEqual(Object.keys(scope).sort(), [...names].sort());
+  assert.deepEqual(Object.keys(require("quorvane-extension")).sort(), [...names].sort(), "CommonJS");
 });
 
 test("the module imports env.cos and env.sin and exports every function listed, its memory and the camera's address", () => {
@@ -82,19 +83,6 @@ test("the module imports env.cos and env.sin and exports every function listed, 
   ]);
   const exports = WebAssembly.Module.exports(module).map(({ name, kind }) => `${kind} ${name}`).sort();
   assert.deepEqual(exports, [...names.map((name) => `function ${name}`), "global quorvane_camera", "memory memory"].sort());
-});
-
-// The getters read the record from memory; the module's own getters read it in the module. Both
-// follow the same placements, of every reference case, in two instances.
-test("the package's getters give the bits of the module's own", () => {
-  const module = new WebAssembly.Module(readFileSync(require.resolve("quorvane-extension/quorvane_extension.wasm")));
-  const own = new WebAssembly.Instance(module, { env: { cos: Math.cos, sin: Math.sin } }).exports;
-  const scope = classicScript();
-  for (const c of cases.cameras) {
-    own.quorvane_camera_set(...c.args);
-    scope.quorvane_camera_set(...c.args);
-    for (const name of getters) assertSameBits(scope[name](), own[name](), `${name}() after quorvane_camera_set(${c.args.map(describe)})`);
-  }
 });
 
 // The portable entry: the same functions in both forms, with the library's own cos and
@@ -129,4 +117,54 @@ test("the portable entry gives every value of the portable build for Linux, bit 
   const first = blocks.findIndex((b, i) => b !== expected[i]);
   assert.equal(blocks.length, expected.length, "blocks of values");
   assert.equal(differing, 0, `${differing} of ${blocks.length} blocks of ${count} values differ, the first block ${first}`);
+});
+
+// The scripts carry the module's translation to JavaScript; the module itself runs in this
+// runtime's WebAssembly. Both follow the same calls: every reference case, in both entries, and
+// arguments at the edges of the doubles in every place, each placement read back through every
+// getter (the scripts' getters read the record from the translation's memory). Every result must be
+// the module's own bit for bit, but a NaN, whose bits are not specified, for a NaN. (Last: it leaves
+// the entries' cameras placed.)
+function assertSameValue(actual, expected, what) {
+  if (Number.isNaN(actual) && Number.isNaN(expected)) return;
+  assertSameBits(actual, expected, what);
+}
+const edges = [0, -0, 1, -1, 90, -90, 180, 360, 1e-310, -5e-324, 1e300, -1.7976931348623157e308, Infinity, -Infinity, NaN,
+  2 ** 53, 10 + 360 * 2 ** 40];
+test("the scripts give the module's own bits, in both entries", () => {
+  for (const [entry, wasm, scripts, imports] of [
+    ["main", "quorvane_extension.wasm", [["ES module", q], ["CommonJS", require("quorvane-extension")],
+      ["classic script", classicScript()]], { env: { cos: Math.cos, sin: Math.sin } }],
+    ["portable", "quorvane_extension_portable.wasm", [["ES module", portable],
+      ["CommonJS", require("quorvane-extension/portable")],
+      ["classic script", classicScript("quorvane-extension/portable/classic")]], {}],
+  ]) {
+    const module = new WebAssembly.Module(readFileSync(require.resolve(`quorvane-extension/${wasm}`)));
+    const directions = cases.directions.map((c) => [c.axis, [c.direction, c.pitch, c.length]]);
+    for (const a of edges) for (const b of [0, 45, a]) {
+      for (const axis of "xyz") directions.push([axis, [a, b, 10]], [axis, [b, a, 10]], [axis, [30, 20, a]]);
+    }
+    const placements = cases.cameras.map((c) => c.args);
+    for (const a of edges) {
+      for (let i = 0; i < 8; ++i) {
+        const args = [30, 20, 0, 100, 200, 50, 10, 1];
+        args[i] = a;
+        placements.push(args, args.map((v, j) => (j === 7 ? 0 : v)));
+      }
+    }
+    for (const [where, scope] of scripts) {
+      // (A placement in no mode keeps the points before it: both start from the same ones.)
+      const own = new WebAssembly.Instance(module, imports).exports;
+      for (const q of [own, scope]) q.quorvane_camera_set(0, 0, 0, 1, 2, 3, 4, 1);
+      for (const [axis, args] of directions) {
+        const name = `quorvane_lengthdir_${axis}`;
+        assertSameValue(scope[name](...args), own[name](...args), `${entry}, ${where}: ${name}(${args.map(describe)})`);
+      }
+      for (const args of placements) {
+        const call = `quorvane_camera_set(${args.map(describe)})`;
+        assertSameValue(scope.quorvane_camera_set(...args), own.quorvane_camera_set(...args), `${entry}, ${where}: ${call}`);
+        for (const name of getters) assertSameValue(scope[name](), own[name](), `${entry}, ${where}: ${name}() after ${call}`);
+      }
+    }
+  }
 });
