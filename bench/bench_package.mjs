@@ -3,9 +3,12 @@
 // radian values each export hands to them (for the placement, those of the heading and of the
 // wrapped and nudged pitch), worked out before timing. In each round an export and its floor are
 // timed back to back over the same inputs, in alternating order; the figure is the median of the
-// rounds' ratios, with the spread of the middle half beside it. Also what a call into the module
-// costs: the placement read back through the module's own getters, each a call into it, against
-// the package's, which read its memory.
+// rounds' ratios, with the spread of the middle half beside it. Beside each export, in the same
+// rounds, a plain JavaScript transcription of the same arithmetic, fed the same Math functions (its
+// values are checked to be the export's, bit for bit, on the sample): what the arithmetic costs
+// written by hand, and the export's time against it. Also what a call into the module costs: the
+// placement read back through the module's own getters, each a call into it, against the package's,
+// which read its memory.
 //
 //   node bench/bench_package.mjs build/wasm/package [rounds [entry]]
 //     (default 301 rounds of the main entry, quorvane_extension; quorvane_extension_portable for
@@ -49,6 +52,66 @@ for (let i = 0; i < batch; ++i) {
 }
 for (const key of Object.keys(s)) s[key] = Float64Array.from(s[key]);
 
+// The transcription: the library's arithmetic for doubles of ordinary size (wrap_degrees.h,
+// direction.h, camera.cpp), by hand, over a record of its own. (The pitches here are far below
+// 2^53, where the wrap takes its other path.)
+const pi = 3.141592653589793;
+const transcribed = (() => {
+  const record = new Float64Array(9);
+  const wrapDegrees = (d) => {
+    const k = d * (1 / 360) + 6755399441055744 - 6755399441055744;
+    const r = d - k * 360;
+    return r < 0 || (r === 0 && 180 < d) ? r + 360 : r;
+  };
+  return {
+    quorvane_lengthdir_x: (direction, pitch, length) => Math.cos((direction * pi) / 180) * (Math.cos((pitch * pi) / 180) * length),
+    quorvane_lengthdir_y: (direction, pitch, length) => Math.sin((direction * pi) / 180) * (Math.cos((pitch * pi) / 180) * length),
+    quorvane_lengthdir_z: (direction, pitch, length) => Math.sin((pitch * pi) / 180) * length,
+    quorvane_camera_set(direction, pitch, ignored, x, y, z, distance, mode) {
+      const eyeAnchored = mode === 0;
+      if (eyeAnchored || mode === 1) {
+        const heading = ((eyeAnchored ? direction + 180 : direction) * pi) / 180;
+        let wrapped = wrapDegrees(pitch);
+        if (wrapped === 90 || wrapped === 270) wrapped += 1;
+        const placed = (wrapped * pi) / 180;
+        const h = Math.cos(placed) * distance;
+        const px = x + Math.cos(heading) * h, py = y - Math.sin(heading) * h, pz = z - Math.sin(placed) * distance;
+        if (eyeAnchored) {
+          record[0] = x, record[1] = y, record[2] = z;
+          record[3] = px, record[4] = py, record[5] = pz;
+        } else {
+          record[0] = px, record[1] = py, record[2] = pz;
+          record[3] = x, record[4] = y, record[5] = z;
+        }
+      }
+      record[6] = 0, record[7] = 0, record[8] = 1;
+      return 1;
+    },
+    quorvane_camera_from_x: () => record[0], quorvane_camera_from_y: () => record[1], quorvane_camera_from_z: () => record[2],
+    quorvane_camera_to_x: () => record[3], quorvane_camera_to_y: () => record[4], quorvane_camera_to_z: () => record[5],
+    quorvane_camera_up_x: () => record[6], quorvane_camera_up_y: () => record[7], quorvane_camera_up_z: () => record[8],
+  };
+})();
+const t = transcribed;
+// (The portable entry computes its own cos and sin: no transcription fed Math's gives its values.)
+const withTranscription = entry === "quorvane_extension";
+if (withTranscription) {
+  const bits = (v) => new BigUint64Array(Float64Array.of(v).buffer)[0];
+  const fields = ["from_x", "from_y", "from_z", "to_x", "to_y", "to_z", "up_x", "up_y", "up_z"];
+  for (let i = 0; i < batch; ++i) {
+    for (const axis of "xyz") {
+      const name = `quorvane_lengthdir_${axis}`, args = [s.direction[i], s.pitch[i], s.length[i]];
+      if (bits(q[name](...args)) !== bits(t[name](...args))) throw new Error(`the transcription differs: ${name}(${args})`);
+    }
+    const args = [s.direction[i], s.pitch[i], 0, 100, 200, 50, s.length[i], s.mode[i]];
+    q.quorvane_camera_set(...args), t.quorvane_camera_set(...args);
+    for (const f of fields) {
+      const name = `quorvane_camera_${f}`;
+      if (bits(q[name]()) !== bits(t[name]())) throw new Error(`the transcription differs: ${name} after (${args})`);
+    }
+  }
+}
+
 let sink = 0;
 function time(body) {
   const start = process.hrtime.bigint();
@@ -66,6 +129,15 @@ const exportsTimed = {
         q.quorvane_camera_up_x() + q.quorvane_camera_up_y() + q.quorvane_camera_up_z();
     }
     sink += sum;
+  }, () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) {
+      t.quorvane_camera_set(s.direction[i], s.pitch[i], 0, 100, 200, 50, s.length[i], s.mode[i]);
+      sum += t.quorvane_camera_from_x() + t.quorvane_camera_from_y() + t.quorvane_camera_from_z() +
+        t.quorvane_camera_to_x() + t.quorvane_camera_to_y() + t.quorvane_camera_to_z() +
+        t.quorvane_camera_up_x() + t.quorvane_camera_up_y() + t.quorvane_camera_up_z();
+    }
+    sink += sum;
   }, "Math.cos and Math.sin of the heading and of the placed pitch", () => {
     let sum = 0;
     for (let i = 0; i < batch; ++i) {
@@ -78,6 +150,10 @@ const exportsTimed = {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += q.quorvane_lengthdir_x(s.direction[i], s.pitch[i], s.length[i]);
     sink += sum;
+  }, () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) sum += t.quorvane_lengthdir_x(s.direction[i], s.pitch[i], s.length[i]);
+    sink += sum;
   }, "two Math.cos", () => {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += Math.cos(s.directionRadians[i]) + Math.cos(s.pitchRadians[i]);
@@ -87,6 +163,10 @@ const exportsTimed = {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += q.quorvane_lengthdir_y(s.direction[i], s.pitch[i], s.length[i]);
     sink += sum;
+  }, () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) sum += t.quorvane_lengthdir_y(s.direction[i], s.pitch[i], s.length[i]);
+    sink += sum;
   }, "one Math.cos, one Math.sin", () => {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += Math.sin(s.directionRadians[i]) + Math.cos(s.pitchRadians[i]);
@@ -95,6 +175,10 @@ const exportsTimed = {
   quorvane_lengthdir_z: [() => {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += q.quorvane_lengthdir_z(s.direction[i], s.pitch[i], s.length[i]);
+    sink += sum;
+  }, () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) sum += t.quorvane_lengthdir_z(s.direction[i], s.pitch[i], s.length[i]);
     sink += sum;
   }, "one Math.sin", () => {
     let sum = 0;
@@ -110,30 +194,36 @@ const exportsTimed = {
         own.quorvane_camera_up_x() + own.quorvane_camera_up_y() + own.quorvane_camera_up_z();
     }
     sink += sum;
-  }, "the same through the package's", null],
+  }, null, "the same through the package's", null],
 };
-exportsTimed["placement read through the module's own getters"][2] = exportsTimed["quorvane_camera_set and its nine getters"][0];
+exportsTimed["placement read through the module's own getters"][3] = exportsTimed["quorvane_camera_set and its nine getters"][0];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return [sorted[Math.floor(sorted.length / 2)], sorted[Math.floor(sorted.length / 4)], sorted[Math.floor((3 * sorted.length) / 4)]];
 }
 
-console.log(`${process.release.name} ${process.version}, V8 ${process.versions.v8}: ${rounds} rounds of ${passes} x ${batch} calls`);
-console.log("export".padEnd(52) + "floor".padEnd(62) + "ratio (middle half)");
-for (const [name, [timed, floorName, floor]] of Object.entries(exportsTimed)) {
-  for (let warm = 0; warm < 20; ++warm) timed(), floor();
-  const ratios = [];
+const runtime = typeof Bun !== "undefined" ? `Bun ${Bun.version}` : typeof Deno !== "undefined" ? `Deno ${Deno.version.deno}` :
+  `${process.release.name} ${process.version}`;
+console.log(`${runtime}, V8 ${process.versions.v8}: ${rounds} rounds of ${passes} x ${batch} calls`);
+console.log("export".padEnd(52) + "floor".padEnd(62) + "ratio (middle half)".padEnd(22) + "transcription  export/transcription");
+for (const [name, [timed, transcribedBody, floorName, floor]] of Object.entries(exportsTimed)) {
+  const transcription = withTranscription ? transcribedBody : null;
+  for (let warm = 0; warm < 20; ++warm) timed(), floor(), transcription && transcription();
+  const ratios = [], transcribedRatios = [], againstTranscription = [];
   for (let round = 0; round < rounds; ++round) {
-    if (round % 2) {
-      const f = time(floor), t = time(timed);
-      ratios.push(t / f);
-    } else {
-      const t = time(timed), f = time(floor);
-      ratios.push(t / f);
-    }
+    // (Each round in another order of the three.)
+    const order = [["t", timed], ["f", floor], ...(transcription ? [["h", transcription]] : [])];
+    for (let k = round % order.length; k > 0; --k) order.push(order.shift());
+    if (round % 2) order.reverse();
+    const took = {};
+    for (const [key, body] of order) took[key] = time(body);
+    ratios.push(took.t / took.f);
+    if (transcription) transcribedRatios.push(took.h / took.f), againstTranscription.push(took.t / took.h);
   }
   const [m, low, high] = median(ratios);
-  console.log(`${name.padEnd(52)}${floorName.padEnd(62)}${m.toFixed(2)} (${low.toFixed(2)} to ${high.toFixed(2)})`);
+  let line = `${name.padEnd(52)}${floorName.padEnd(62)}${`${m.toFixed(2)} (${low.toFixed(2)} to ${high.toFixed(2)})`.padEnd(22)}`;
+  if (transcription) line += `${median(transcribedRatios)[0].toFixed(2).padEnd(15)}${median(againstTranscription)[0].toFixed(2)}`;
+  console.log(line);
 }
 if (sink === 0.5) console.log("");  // (keeps every sum alive)
