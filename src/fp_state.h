@@ -22,6 +22,8 @@
 //   bool host_rounds_to_nearest()          as the default state does, read as cheaply as can be
 //   void enter_default_state(fp_controls)  from the host's state, writing only what differs
 //   double given_back(fp_controls, double) the host's controls back, and the result as returned
+//   (fp_state/one_register.h defines these two, and the next, for a processor whose controls are
+//   one register)
 //   constexpr bool host_state_can_differ   false where there is no state (WebAssembly)
 //   the x87 alone set, the tier for a host whose x87 differs only in its precision and rounding:
 //   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ,

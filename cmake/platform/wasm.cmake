@@ -43,7 +43,11 @@ foreach(entry quorvane_extension quorvane_extension_portable)
     endforeach()
     set(module $<TARGET_FILE:${entry}>)
     set(translation ${PROJECT_BINARY_DIR}/${entry}.wasm2js.mjs)
-    set(portable $<IF:$<STREQUAL:${entry},quorvane_extension_portable>,ON,OFF>)
+    if(entry STREQUAL quorvane_extension_portable)
+        set(portable ON)
+    else()
+        set(portable OFF)
+    endif()
     list(APPEND entry_commands
         COMMAND ${CMAKE_COMMAND} -E copy ${module} ${QUORVANE_PACKAGE_DIR}/${entry}.wasm
         COMMAND ${QUORVANE_WASM2JS} ${module} -O2 -o ${translation}

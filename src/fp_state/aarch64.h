@@ -28,19 +28,8 @@ inline fp_controls as_default(fp_controls c) { return {c.fpcr & ~fpcr_controls};
 inline bool is_default(fp_controls c) { return (c.fpcr & fpcr_controls) == 0; }
 inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory"); }
 
-// The one register of controls is written only where the host's differ from the default ones,
-// going in and coming back.
-inline void enter_default_state(fp_controls host) {
-    if (!is_default(host)) write_fp_controls(as_default(host));
-}
-inline double given_back(fp_controls host, double result) {
-    if (!is_default(host)) write_fp_controls(host);
-    return result;
-}
-
-// Whether a host's floating-point state can differ from the default one at all.
-constexpr bool host_state_can_differ = true;
-
 }  // namespace quorvane
+
+#include "one_register.h"
 
 #endif

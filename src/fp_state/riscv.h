@@ -23,20 +23,12 @@ inline fp_controls read_fp_controls() {
     return c;
 }
 inline bool host_rounds_to_nearest() { return read_fp_controls().frm == 0; }
-inline void write_rounding_mode(uint32_t frm) { __asm__ __volatile__("fsrm %0" : : "r"(frm) : "memory"); }
-
-// frm is written only where the host's differs from rounding to nearest, going in and coming back.
-inline void enter_default_state(fp_controls host) {
-    if (host.frm != 0) write_rounding_mode(0);
-}
-inline double given_back(fp_controls host, double result) {
-    if (host.frm != 0) write_rounding_mode(host.frm);
-    return result;
-}
-
-// Whether a host's floating-point state can differ from the default one at all.
-constexpr bool host_state_can_differ = true;
+inline bool is_default(fp_controls c) { return c.frm == 0; }
+inline fp_controls as_default(fp_controls) { return {0}; }
+inline void write_fp_controls(fp_controls c) { __asm__ __volatile__("fsrm %0" : : "r"(c.frm) : "memory"); }
 
 }  // namespace quorvane
+
+#include "one_register.h"
 
 #endif
