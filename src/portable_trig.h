@@ -11,6 +11,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "accurate_trig.h"
 #include "double_double.h"
 #include "portable_trig_constants.h"
 #include "radian_reduction.h"
@@ -40,11 +41,11 @@ inline table_point split_at_table(double a, double b) {
     const bool negative = a < 0;
     const double t = negative ? -a : a;
     // i = t * 64 rounded to an integer, from the low bits of the sum that rounds it.
-    const double shifted = t * 64 + 0x1.8p52;
+    const double shifted = t * 128 + 0x1.8p52;
     uint64_t bits;
     memcpy(&bits, &shifted, sizeof bits);
     const int i = static_cast<int>(bits & 0xFF);
-    const double d = t - (shifted - 0x1.8p52) * 0x1p-6, z = d * d;
+    const double d = t - (shifted - 0x1.8p52) * 0x1p-7, z = d * d;
     return {trig::sin_table[i], trig::cos_table[i], d, negative ? -b : b, negative,
             d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }
@@ -53,40 +54,66 @@ inline table_point split_at_table(double a, double b) {
 // cos(c) (sin(d) - d) and b cos(c + d): each of those is below 2^-14 of the result and taken in
 // doubles, so that their roundings, with the fits' 2^-70 and the table's 2^-106, stay below 2^-66
 // of the result before its one rounding.
-inline double sin_at(const table_point& p) {
+inline double_double sin_at(const table_point& p) {
     const double_double cd = two_product(p.cos_c[0], p.d);
     const double_double main = fast_two_sum(p.sin_c[0], cd.hi);  // sin(c) >= 1/128 >= |cos(c) d|, or 0
     const double early = (p.sin_c[1] + p.cos_c[1] * p.d) + p.b * (p.cos_c[0] - p.sin_c[0] * p.d);
     const double small = ((main.lo + cd.lo) + (p.sin_c[0] * p.cos_part + p.cos_c[0] * p.sin_part)) + early;
-    const double s = main.hi + small;
-    return p.negative ? -s : s;
+    return p.negative ? double_double{-main.hi, -small} : double_double{main.hi, small};
 }
 
 // cos(c + d + b) = cos(c) - sin(c) d, in pairs, plus cos(c) (cos(d) - 1), -sin(c) (sin(d) - d) and
 // -b sin(c + d), likewise.
-inline double cos_at(const table_point& p) {
+inline double_double cos_at(const table_point& p) {
     const double_double sd = two_product(p.sin_c[0], p.d);
     const double_double main = fast_two_sum(p.cos_c[0], -sd.hi);  // cos(c) > 0.7 > |sin(c) d|
     const double early = (p.cos_c[1] - p.sin_c[1] * p.d) - p.b * (p.sin_c[0] + p.cos_c[0] * p.d);
     const double small = ((main.lo - sd.lo) + (p.cos_c[0] * p.cos_part - p.sin_c[0] * p.sin_part)) + early;
-    return main.hi + small;
+    return {main.hi, small};
 }
 
-[[gnu::noinline]] inline double sin_of_reduced(double a, double b) { return sin_at(split_at_table(a, b)); }
-[[gnu::noinline]] inline double cos_of_reduced(double a, double b) { return cos_at(split_at_table(a, b)); }
+// The fast path's pair y = hi + lo lies within 2^-66.34 of the exact value, relative to it: the
+// reduction's 2^-72 (radian_reduction.h) and sin_at's 2^-66.37 or cos_at's 2^-67.48, which Gappa
+// proves for every table entry and range of d (tests/proofs/prove_fast_path.cpp, fast_sin.g and
+// fast_cos.g, with the polynomials' errors that tests/proofs/fit_polynomials.sollya proves). A
+// test runs the proofs again and requires this bound to be at least what they prove.
+constexpr double fast_path_bound = 0x1.94p-67;
 
-struct cos_and_sin {
-    double cos, sin;
-};
+// The rounding test (Ziv's, in the form of one product and one sum): r = hi + lo rounded, and
+// err = hi + lo - r exactly (|lo| below |hi|). If r + err * rounding_test_factor rounds back to r,
+// then |err| lies below half of r's unit in the last place h by more than h (1 - 1/factor(1 - 2^-53)),
+// which, as h is at least 2^-54 |r|, is more than fast_path_bound |y| for the exact value y: y rounds
+// to r as hi + lo does. Else NaN, which no finite argument gives otherwise, for the accurate path.
+// The factor is 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 fast_path_bound (1 + 2^-51), rounded up;
+// tests/proofs/prove_fast_path.cpp checks it. Without the test (for the benchmark alone) r.
+constexpr double rounding_test_factor = 1 + 0x1.95p-13;
+
+template <bool tested>
+inline double rounded_or_nan(double_double y) {
+    const double r = y.hi + y.lo;
+    if (!tested) return r;
+    const double err = y.lo - (r - y.hi);
+    return r + err * rounding_test_factor == r ? r : __builtin_nan("");
+}
+
+template <bool tested>
+[[gnu::noinline]] inline double sin_of_reduced(double a, double b) {
+    return rounded_or_nan<tested>(sin_at(split_at_table(a, b)));
+}
+template <bool tested>
+[[gnu::noinline]] inline double cos_of_reduced(double a, double b) {
+    return rounded_or_nan<tested>(cos_at(split_at_table(a, b)));
+}
 
 // Below 2^-27 in magnitude sin x rounds to x and cos x to 1 (x^3/6 and x^2/2 are below a quarter
 // of a unit in the last place), which keeps the smallest arguments, the subnormal ones included,
 // from meeting an intermediate that underflows.
 constexpr double tiny_limit = 0x1p-27;
-constexpr double quarter_turn = 0x1.921fb54442d18p-1;  // pi/4 rounded, the limit of the unreduced
+constexpr double quarter_turn = accurate::quarter_turn;  // pi/4 rounded, the limit of the unreduced
 
-// The cosine and sine of x from one reduction: bit for bit what portable_cos and portable_sin give.
-// (Each of the three out of line, once, however many exports use it.)
+// The cosine and sine of x from one reduction: bit for bit what portable_cos and portable_sin give,
+// as both are correctly rounded. (Each of the three out of line, once, however many exports use it.)
+template <bool tested = true>
 [[gnu::noinline]] inline cos_and_sin portable_cos_sin(double x) {
     if (x != x || x - x != 0) return {x - x, x - x};  // NaN, or an infinity
     const double ax = x < 0 ? -x : x;
@@ -94,7 +121,8 @@ constexpr double quarter_turn = 0x1.921fb54442d18p-1;  // pi/4 rounded, the limi
     reduced_angle reduced{{ax, 0}, 0};
     if (ax > quarter_turn) reduced = reduce(ax);
     const table_point point = split_at_table(reduced.r.hi, reduced.r.lo);
-    const double c = cos_at(point), s = sin_at(point);
+    const double c = rounded_or_nan<tested>(cos_at(point)), s = rounded_or_nan<tested>(sin_at(point));
+    if (c != c || s != s) return accurate::cos_sin(x);
     // cos and sin of ax in each quadrant; then sin(-ax) = -sin(ax).
     double cos_x, sin_x;
     switch (reduced.quadrant) {
@@ -106,38 +134,46 @@ constexpr double quarter_turn = 0x1.921fb54442d18p-1;  // pi/4 rounded, the limi
     return {cos_x, x < 0 ? -sin_x : sin_x};
 }
 
+template <bool tested = true>
 [[gnu::noinline]] inline double portable_cos(double x) {
     if (x != x || x - x != 0) return x - x;
     const double ax = x < 0 ? -x : x;
     if (ax < tiny_limit) return 1;
-    if (!(ax > quarter_turn)) return cos_of_reduced(ax, 0);
-    const reduced_angle reduced = reduce(ax);
-    const double a = reduced.r.hi, b = reduced.r.lo;
-    switch (reduced.quadrant) {
-        case 0: return cos_of_reduced(a, b);
-        case 1: return -sin_of_reduced(a, b);
-        case 2: return -cos_of_reduced(a, b);
-        default: return sin_of_reduced(a, b);
+    double c;
+    if (!(ax > quarter_turn)) {
+        c = cos_of_reduced<tested>(ax, 0);
+    } else {
+        const reduced_angle reduced = reduce(ax);
+        const double a = reduced.r.hi, b = reduced.r.lo;
+        switch (reduced.quadrant) {
+            case 0: c = cos_of_reduced<tested>(a, b); break;
+            case 1: c = -sin_of_reduced<tested>(a, b); break;
+            case 2: c = -cos_of_reduced<tested>(a, b); break;
+            default: c = sin_of_reduced<tested>(a, b); break;
+        }
     }
+    return c == c ? c : accurate::cos_sin(x).cos;
 }
 
+template <bool tested = true>
 [[gnu::noinline]] inline double portable_sin(double x) {
     if (x != x || x - x != 0) return x - x;
     const double ax = x < 0 ? -x : x;
     if (ax < tiny_limit) return x;
     double s;
     if (!(ax > quarter_turn)) {
-        s = sin_of_reduced(ax, 0);
+        s = sin_of_reduced<tested>(ax, 0);
     } else {
         const reduced_angle reduced = reduce(ax);
         const double a = reduced.r.hi, b = reduced.r.lo;
         switch (reduced.quadrant) {
-            case 0: s = sin_of_reduced(a, b); break;
-            case 1: s = cos_of_reduced(a, b); break;
-            case 2: s = -sin_of_reduced(a, b); break;
-            default: s = -cos_of_reduced(a, b); break;
+            case 0: s = sin_of_reduced<tested>(a, b); break;
+            case 1: s = cos_of_reduced<tested>(a, b); break;
+            case 2: s = -sin_of_reduced<tested>(a, b); break;
+            default: s = -cos_of_reduced<tested>(a, b); break;
         }
     }
+    if (s != s) return accurate::cos_sin(x).sin;
     return x < 0 ? -s : s;
 }
 

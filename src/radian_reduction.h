@@ -30,7 +30,7 @@ constexpr double medium_limit = 0x1p19;
 
 // For k up to 16 (x below about 25, every angle of a turn or two), pi/2 in two pieces does: less
 // its 33-bit first piece it is within 2^-87 of a double, so that k times it, rounded, is off by
-// 2^-82 at most, which is below 2^-68 of any r of 2^-14 or more. A smaller r, where the
+// 2^-82 at most, which is below 2^-72 of any r of 2^-10 or more. A smaller r, where the
 // subtraction cancels more, is taken the long way.
 constexpr double short_limit = 16;
 
@@ -39,7 +39,7 @@ inline reduced_angle reduce_medium(double x) {
     const double r0 = x - k * trig::half_pi_1;
     if (k <= short_limit) {
         const double w = k * trig::half_pi_2_and_rest, r = r0 - w;
-        if (!(r < 0x1p-14 && r > -0x1p-14))
+        if (!(r < 0x1p-10 && r > -0x1p-10))
             return {{r, (r0 - r) - w}, static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
     }
     const double_double r1 = two_sum(r0, -(k * trig::half_pi_2));

@@ -1,28 +1,32 @@
 // Writes src/portable_trig_constants.h, the constants of the library's own cos and sin, from MPFR:
 // the bits of 2/pi for the reduction of huge arguments, pi/2 in pieces for the reduction of the
-// others, the sines and cosines of the multiples of 1/64 up to pi/4 as pairs of doubles, and the
-// two short polynomials for what lies between them, fitted here by interpolation at Chebyshev
-// nodes. It prints, for each fit, the largest error of the polynomial with its coefficients rounded
-// to doubles, measured on a fine grid.
-//   generate_trig_constants OUTPUT
+// others, the sines and cosines of the multiples of 1/128 up to pi/4 as pairs of doubles, and the
+// two short polynomials for what lies between them, as tests/proofs/fit_polynomials.sollya fits
+// them (the proofs' check runs it again and compares). And src/accurate_trig_constants.h, the 224-bit fixed-point
+// constants of the accurate path: pi/4, the coefficients of the series of sin and 1 - cos, and the
+// sines and versines (1 - cos) of the multiples of 1/64 up to pi/4.
+//   generate_trig_constants PORTABLE_OUTPUT ACCURATE_OUTPUT
 #include <mpfr.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <initializer_list>
 
 namespace {
 
 constexpr mpfr_prec_t precision = 1600;
 
-// The reduced argument r is taken as c + d, with c the nearest multiple of 1/64 (whose sine and
-// cosine a table holds) and |d| at most 1/128: the polynomials are fitted for d^2 up to 2^-14.
-constexpr double z_max = 0x1p-14;
-constexpr int table_entries = 52;  // c up to 51/64, beyond pi/4 and a little
+// The reduced argument r is taken as c + d, with c the nearest multiple of 1/128 (whose sine and
+// cosine a table holds) and |d| at most 1/256: the polynomials are fitted for d^2 up to 2^-16.
+constexpr double z_max = 0x1p-16;
+constexpr int table_entries = 102;  // c up to 101/128, beyond pi/4 and a little
 
-// sin(d) = d + d^3 * sin_part(d^2), cos(d) = 1 + d^2 * cos_part(d^2).
-constexpr int sin_part_terms = 3, cos_part_terms = 3;
+// sin(d) = d + d^3 sin_part(d^2), cos(d) = 1 + d^2 cos_part(d^2): fpminimax's coefficients, and the
+// bounds of the fits' errors that supnorm proves, from tests/proofs/fit_polynomials.sollya.
+constexpr double sin_part[3] = {-0x1.5555555555555p-3, 0x1.1111110fbbb1cp-7, -0x1.9fd5b54dffa6ep-13};
+constexpr double cos_part[3] = {-0x1p-1, 0x1.55555555553e9p-5, -0x1.6c16b8515c8a3p-10};
+constexpr double sin_part_error = 0x1.55556ap-57, cos_part_error = 0x1.074a22p-68;
 
 struct mp {
     mpfr_t v;
@@ -48,91 +52,6 @@ double rounded_to_bits(const mp& x, mpfr_prec_t bits) {
     return d;
 }
 
-// (sin(r) - r) / r^3 or (cos(r) - 1) / r^2 at z = r^2, in full precision.
-mp tail(bool sine, const mp& z) {
-    mp r, s, rp;
-    mpfr_sqrt(r.v, z.v, MPFR_RNDN);
-    if (sine) {
-        mpfr_sin(s.v, r.v, MPFR_RNDN);
-        mpfr_sub(s.v, s.v, r.v, MPFR_RNDN);
-        mpfr_pow_ui(rp.v, r.v, 3, MPFR_RNDN);
-    } else {
-        mpfr_cos(s.v, r.v, MPFR_RNDN);
-        mpfr_sub_ui(s.v, s.v, 1, MPFR_RNDN);
-        mpfr_pow_ui(rp.v, r.v, 2, MPFR_RNDN);
-    }
-    mpfr_div(s.v, s.v, rp.v, MPFR_RNDN);
-    return s;
-}
-
-// The polynomial of degree n - 1 in z that equals the tail at n Chebyshev nodes of (0, z_max],
-// found by Gaussian elimination in full precision and rounded to doubles.
-std::vector<double> fit(bool sine, int n) {
-    std::vector<std::vector<mp>> rows(n, std::vector<mp>(n + 1));
-    mp pi;
-    mpfr_const_pi(pi.v, MPFR_RNDN);
-    for (int i = 0; i < n; ++i) {
-        mp node, c;
-        // z_max * (1 + cos((2i + 1) pi / 2n)) / 2
-        mpfr_mul_ui(c.v, pi.v, 2 * i + 1, MPFR_RNDN), mpfr_div_ui(c.v, c.v, 2 * n, MPFR_RNDN);
-        mpfr_cos(c.v, c.v, MPFR_RNDN), mpfr_add_ui(c.v, c.v, 1, MPFR_RNDN);
-        mpfr_mul_d(node.v, c.v, z_max / 2, MPFR_RNDN);
-        mp power(1.0);
-        for (int j = 0; j < n; ++j) {
-            rows[i][j] = power;
-            mpfr_mul(power.v, power.v, node.v, MPFR_RNDN);
-        }
-        rows[i][n] = tail(sine, node);
-    }
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int i = col + 1; i < n; ++i)
-            if (mpfr_cmpabs(rows[i][col].v, rows[pivot][col].v) > 0) pivot = i;
-        std::swap(rows[col], rows[pivot]);
-        for (int i = 0; i < n; ++i) {
-            if (i == col) continue;
-            mp f;
-            mpfr_div(f.v, rows[i][col].v, rows[col][col].v, MPFR_RNDN);
-            for (int j = col; j <= n; ++j) {
-                mp t;
-                mpfr_mul(t.v, f.v, rows[col][j].v, MPFR_RNDN);
-                mpfr_sub(rows[i][j].v, rows[i][j].v, t.v, MPFR_RNDN);
-            }
-        }
-    }
-    std::vector<double> coefficients(n);
-    for (int i = 0; i < n; ++i) {
-        mp c;
-        mpfr_div(c.v, rows[i][n].v, rows[i][i].v, MPFR_RNDN);
-        coefficients[i] = rounded(c);
-    }
-    return coefficients;
-}
-
-// The largest error, relative to the whole function's value, of the fitted part times its power
-// of d, over a grid of (0, z_max].
-double worst_relative_error(bool sine, const std::vector<double>& c) {
-    double worst = 0;
-    for (int k = 1; k <= 4000; ++k) {
-        const mp z(z_max * k / 4000);  // (exact: a multiple of 2^-14 / 4000 in 53 bits)
-        mp p(0.0);
-        for (int j = static_cast<int>(c.size()) - 1; j >= 0; --j) {
-            mpfr_mul(p.v, p.v, z.v, MPFR_RNDN);
-            mpfr_add_d(p.v, p.v, c[j], MPFR_RNDN);
-        }
-        mp e, r, whole, power;
-        mpfr_sub(e.v, p.v, tail(sine, z).v, MPFR_RNDN);
-        mpfr_sqrt(r.v, z.v, MPFR_RNDN);
-        mpfr_pow_ui(power.v, r.v, sine ? 3 : 2, MPFR_RNDN);
-        mpfr_mul(e.v, e.v, power.v, MPFR_RNDN);
-        if (sine) mpfr_sin(whole.v, r.v, MPFR_RNDN);
-        else mpfr_cos(whole.v, r.v, MPFR_RNDN);
-        mpfr_div(e.v, e.v, whole.v, MPFR_RNDN);
-        worst = std::fmax(worst, std::fabs(rounded(e)));
-    }
-    return worst;
-}
-
 void print_pair(std::FILE* out, const char* name, const mp& x) {
     const double hi = rounded(x);
     mp rest;
@@ -140,11 +59,73 @@ void print_pair(std::FILE* out, const char* name, const mp& x) {
     std::fprintf(out, "constexpr double %s_hi = %a, %s_lo = %a;\n", name, hi, name, rounded(rest));
 }
 
+// x, in [0, 1), rounded to the nearest multiple of 2^-224, as seven words, least significant first.
+void print_fixed(std::FILE* out, const mp& x, const char* indent) {
+    mp v = x;
+    mpfr_mul_2ui(v.v, v.v, 224, MPFR_RNDN);
+    mpfr_rint(v.v, v.v, MPFR_RNDN);
+    std::uint32_t words[7];
+    for (int i = 0; i < 7; ++i) {
+        mp q, r;
+        mpfr_div_2ui(q.v, v.v, 32, MPFR_RNDN);
+        mpfr_floor(q.v, q.v);
+        mpfr_mul_2ui(r.v, q.v, 32, MPFR_RNDN);
+        mpfr_sub(r.v, v.v, r.v, MPFR_RNDN);
+        words[i] = static_cast<std::uint32_t>(mpfr_get_ui(r.v, MPFR_RNDN));
+        v = q;
+    }
+    std::fprintf(out, "%s{{", indent);
+    for (int i = 0; i < 7; ++i) std::fprintf(out, "0x%08X%s", words[i], i < 6 ? ", " : "}}");
+}
+
+int write_accurate(const char* path, const mp& pi) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) {
+        std::perror(path);
+        return 1;
+    }
+    std::fprintf(out,
+                 "// The constants of the accurate path of the library's own cos and sin, in 224-bit fixed point,\n"
+                 "// each the nearest multiple of 2^-224: written by tests/generate_trig_constants.cpp from MPFR;\n"
+                 "// the build checks that they are what it writes. Do not edit by hand.\n"
+                 "#ifndef QUORVANE_ACCURATE_TRIG_CONSTANTS_H\n#define QUORVANE_ACCURATE_TRIG_CONSTANTS_H\n\n"
+                 "#include \"fixed_point.h\"\n\nnamespace quorvane {\nnamespace trig {\n\n");
+    mp v;
+    mpfr_div_2ui(v.v, pi.v, 2, MPFR_RNDN);
+    std::fprintf(out, "constexpr fixed accurate_quarter_pi = ");
+    print_fixed(out, v, "");
+    std::fprintf(out, ";\n\n// 1/3!, 1/5!, ..., 1/17!: the series of sin d, d - d^3/3! + ...\n"
+                      "constexpr fixed accurate_sin_series[8] = {\n");
+    for (int k = 1; k <= 8; ++k) {
+        mpfr_fac_ui(v.v, 2 * k + 1, MPFR_RNDN), mpfr_ui_div(v.v, 1, v.v, MPFR_RNDN);
+        print_fixed(out, v, "    "), std::fprintf(out, "%s\n", k < 8 ? "," : "};");
+    }
+    std::fprintf(out, "\n// 1/2!, 1/4!, ..., 1/18!: the series of 1 - cos d, d^2/2! - ...\n"
+                      "constexpr fixed accurate_cos_series[9] = {\n");
+    for (int k = 1; k <= 9; ++k) {
+        mpfr_fac_ui(v.v, 2 * k, MPFR_RNDN), mpfr_ui_div(v.v, 1, v.v, MPFR_RNDN);
+        print_fixed(out, v, "    "), std::fprintf(out, "%s\n", k < 9 ? "," : "};");
+    }
+    for (const bool sine : {true, false}) {
+        std::fprintf(out, "\n// %s(i/64) for i = 0, 1, ..., 50.\nconstexpr fixed accurate_%s_table[51] = {\n",
+                     sine ? "sin" : "1 - cos", sine ? "sin" : "versine");
+        for (int i = 0; i <= 50; ++i) {
+            mp c;
+            mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 6, MPFR_RNDN);
+            if (sine) mpfr_sin(v.v, c.v, MPFR_RNDN);
+            else mpfr_cos(v.v, c.v, MPFR_RNDN), mpfr_ui_sub(v.v, 1, v.v, MPFR_RNDN);
+            print_fixed(out, v, "    "), std::fprintf(out, "%s\n", i < 50 ? "," : "};");
+        }
+    }
+    std::fprintf(out, "\n}  // namespace trig\n}  // namespace quorvane\n\n#endif\n");
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PORTABLE_OUTPUT ACCURATE_OUTPUT\n", argv[0]);
         return 2;
     }
     std::FILE* out = std::fopen(argv[1], "wb");
@@ -204,13 +185,13 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out, "};\n\n");
 
-    std::fprintf(out, "// sin(i/64) and cos(i/64) for i = 0, 1, ..., %d, each as a pair of doubles: hi, lo.\n",
+    std::fprintf(out, "// sin(i/128) and cos(i/128) for i = 0, 1, ..., %d, each as a pair of doubles: hi, lo.\n",
                  table_entries - 1);
     for (const bool sine : {true, false}) {
         std::fprintf(out, "constexpr double %s_table[%d][2] = {", sine ? "sin" : "cos", table_entries);
         for (int i = 0; i < table_entries; ++i) {
             mp c, v;
-            mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 6, MPFR_RNDN);
+            mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 7, MPFR_RNDN);
             if (sine) mpfr_sin(v.v, c.v, MPFR_RNDN);
             else mpfr_cos(v.v, c.v, MPFR_RNDN);
             const double hi = rounded(v);
@@ -221,18 +202,16 @@ int main(int argc, char** argv) {
     }
 
     for (const bool sine : {true, false}) {
-        const std::vector<double> p = fit(sine, sine ? sin_part_terms : cos_part_terms);
-        const double worst = worst_relative_error(sine, p);
+        const double* p = sine ? sin_part : cos_part;
         std::fprintf(out,
-                     "// %s: the polynomial in z = d^2 that times d^%d is %s, for z up to 2^-14;\n"
-                     "// its largest error there, relative to %s(d), is %.3g (2^%.1f).\n",
+                     "// %s: the polynomial in z = d^2 that times d^%d is %s, for z up to 2^-16, within\n"
+                     "// %a (2^%.1f) of the function (tests/proofs/fit_polynomials.sollya).\n",
                      sine ? "sin_part" : "cos_part", sine ? 3 : 2, sine ? "sin(d) - d" : "cos(d) - 1",
-                     sine ? "sin" : "cos", worst, std::log2(worst));
-        std::fprintf(out, "constexpr double %s[%zu] = {", sine ? "sin_part" : "cos_part", p.size());
-        for (std::size_t i = 0; i < p.size(); ++i) std::fprintf(out, "%a%s", p[i], i + 1 < p.size() ? ", " : "");
-        std::fprintf(out, "};\n%s", sine ? "\n" : "");
-        std::printf("%s: %zu terms, largest relative error %.3g\n", sine ? "sin_part" : "cos_part", p.size(), worst);
+                     sine ? sin_part_error : cos_part_error, std::log2(sine ? sin_part_error : cos_part_error));
+        std::fprintf(out, "constexpr double %s[3] = {%a, %a, %a};\n%s", sine ? "sin_part" : "cos_part", p[0], p[1], p[2],
+                     sine ? "\n" : "");
     }
     std::fprintf(out, "\n}  // namespace trig\n}  // namespace quorvane\n\n#endif\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    if (std::fclose(out) != 0) return 1;
+    return write_accurate(argv[2], pi);
 }

@@ -1,10 +1,15 @@
 // The library's own cos and sin on the arguments hardest for them, judged against MPFR: the doubles
-// nearest to multiples of pi/2, near and far (where the reduction cancels most), the edges of each
-// way of reducing, the largest and smallest doubles, the zeros (sin keeps the sign) and the
-// non-finite ones (NaN). Each result lies within a little over half a unit in the last place of
-// the exact value, and the cosine and sine of one reduction are those of the two functions.
+// nearest to multiples of pi/2 in every binade (where the reduction cancels most), the radian values
+// of degrees whose cosine or sine lies nearest to a midpoint between two doubles (the hardest to
+// round, from tests/find_hard_cases.cpp), the edges of each way of reducing, the largest and
+// smallest doubles, the zeros (sin keeps the sign) and the non-finite ones (NaN). Each result is
+// the exact value correctly rounded, the cosine and sine of one reduction are those of the two
+// functions, and the accurate path, which the rounding test sends the hardest ones to, is taken
+// in every range of arguments and is correctly rounded there too.
+#include "fixed_seed.h"
 #include "mpfr_judge.h"
 #include "portable_trig.h"
+#include "trig_hard_cases.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -45,6 +50,8 @@ std::vector<double> hard_arguments() {
         std::ldexp(6381956970095103.0, 797)};
     for (int k = 1; k <= 200; ++k) xs.push_back(mpfr_judge::nearest_multiple_of_pi(k / 2.0));
     for (double k = 1e3; k < 1e300; k *= 7.3) xs.push_back(mpfr_judge::nearest_multiple_of_pi(std::floor(k) / 2));
+    for (const double x : trig_hard_cases::nearest_multiples_of_half_pi) xs.push_back(x);
+    for (const auto& c : trig_hard_cases::near_midpoints) xs.push_back(c.x);
     std::vector<double> all;
     for (const double x : xs) {
         for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, INFINITY)}) {
@@ -54,22 +61,86 @@ std::vector<double> hard_arguments() {
     return all;
 }
 
-TEST(PortableTrig, HardArgumentsAreWithinJustOverHalfAnUlpOfTheExactValue) {
-    // Measured over ten million arguments of every kind: 0.500034.
-    constexpr double bound = 0.501;
-    double worst = 0;
-    std::string worst_case;
+double correctly_rounded(mpfr_judge::function f, double x) { return mpfr_judge::judge(f, x, 0).correctly_rounded; }
+
+TEST(PortableTrig, HardArgumentsAreCorrectlyRounded) {
+    int checked = 0;
     for (const double x : hard_arguments()) {
         const double c = portable_cos(x), s = portable_sin(x);
-        const double ec = ulps_from_exact(mpfr_cos, x, c), es = ulps_from_exact(mpfr_sin, x, s);
-        EXPECT_LE(ec, bound) << "cos " << describe(x) << " gives " << describe(c);
-        EXPECT_LE(es, bound) << "sin " << describe(x) << " gives " << describe(s);
+        EXPECT_EQ(bits_of(c), bits_of(correctly_rounded(mpfr_cos, x))) << "cos " << describe(x) << " gives " << describe(c);
+        EXPECT_EQ(bits_of(s), bits_of(correctly_rounded(mpfr_sin, x))) << "sin " << describe(x) << " gives " << describe(s);
         const quorvane::cos_and_sin both = quorvane::portable_cos_sin(x);
         EXPECT_EQ(bits_of(both.cos), bits_of(c)) << "cos_sin " << describe(x);
         EXPECT_EQ(bits_of(both.sin), bits_of(s)) << "cos_sin " << describe(x);
-        if (std::fmax(ec, es) > worst) worst = std::fmax(ec, es), worst_case = describe(x);
+        ++checked;
     }
-    std::printf("worst %.4f ulps, at %s\n", worst, worst_case.c_str());
+    std::printf("%d arguments, each of their cosines and sines correctly rounded\n", checked);
+}
+
+// The ranges of arguments that the paths treat each their own way: unreduced (below and above
+// 2^-17, where the hardest cases need more of the accurate path), reduced by the short way (a turn
+// or two), the long way below 2^19, and the huge reduction beyond.
+struct argument_range {
+    const char* name;
+    double low, high;
+};
+constexpr argument_range ranges[] = {{"unreduced, below 2^-17", 0x1p-27, 0x1p-17},
+                                     {"unreduced, up to pi/4", 0x1p-17, 0x1.921fb54442d18p-1},
+                                     {"the short reduction", 0x1.921fb54442d18p-1, 24},
+                                     {"the medium reduction", 24, 0x1p19},
+                                     {"the huge reduction", 0x1p19, 0x1p1000}};
+
+// An argument of the range, log-uniform.
+double in_range(fixed_seed::generator& random, const argument_range& range) {
+    const double t = random.unit();
+    return std::exp2(std::log2(range.low) + t * (std::log2(range.high) - std::log2(range.low)));
+}
+
+TEST(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere) {
+    // For each function and range, the first arguments (of a fixed seed) whose fast result the
+    // rounding test cannot round: each takes the accurate path once, and its result is MPFR's.
+    fixed_seed::generator random{0x5eed};
+    for (const auto& range : ranges) {
+        for (const int function : {0, 1, 2}) {  // cos, sin, the cosine and sine of one reduction
+            int taken = 0;
+            for (long n = 0; n < 2000000 && taken < 3; ++n) {
+                const double x = in_range(random, range) * (n & 1 ? -1 : 1);
+                const auto before = quorvane::accurate_path_count.taken;
+                double c = 0, s = 0;
+                if (function == 0) c = portable_cos(x);
+                if (function == 1) s = portable_sin(x);
+                if (function == 2) {
+                    const quorvane::cos_and_sin both = quorvane::portable_cos_sin(x);
+                    c = both.cos, s = both.sin;
+                }
+                if (quorvane::accurate_path_count.taken == before) continue;
+                ASSERT_EQ(quorvane::accurate_path_count.taken, before + 1) << describe(x);
+                ++taken;
+                if (function != 1)
+                    EXPECT_EQ(bits_of(c), bits_of(correctly_rounded(mpfr_cos, x))) << range.name << ": cos " << describe(x);
+                if (function != 0)
+                    EXPECT_EQ(bits_of(s), bits_of(correctly_rounded(mpfr_sin, x))) << range.name << ": sin " << describe(x);
+            }
+            EXPECT_EQ(taken, 3) << range.name << ", function " << function << ": the accurate path was not taken";
+        }
+    }
+    EXPECT_EQ(quorvane::accurate_path_count.undecided, 0u);
+}
+
+TEST(PortableTrig, TheAccuratePathAloneIsCorrectlyRoundedInEveryRange) {
+    // The accurate path on arguments its callers would not send it, 4,000 of each range: each
+    // result correctly rounded, and each rounded with certainty by its own bound.
+    fixed_seed::generator random{0x5eed};
+    const auto undecided = quorvane::accurate_path_count.undecided;
+    for (const auto& range : ranges) {
+        for (int n = 0; n < 4000; ++n) {
+            const double x = in_range(random, range) * (n & 1 ? -1 : 1);
+            const quorvane::cos_and_sin both = quorvane::accurate::cos_sin(x);
+            ASSERT_EQ(bits_of(both.cos), bits_of(correctly_rounded(mpfr_cos, x))) << range.name << ": cos " << describe(x);
+            ASSERT_EQ(bits_of(both.sin), bits_of(correctly_rounded(mpfr_sin, x))) << range.name << ": sin " << describe(x);
+        }
+    }
+    EXPECT_EQ(quorvane::accurate_path_count.undecided, undecided);
 }
 
 TEST(PortableTrig, ZerosKeepTheirSignInSinAndNonFiniteArgumentsGiveNan) {

@@ -42,6 +42,8 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
     target_include_directories(internal_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${MPFR_INCLUDE_DIR})
     target_link_libraries(internal_tests PRIVATE GTest::gtest_main ${MPFR_LIBRARY} quorvane_strict_doubles
         quorvane_checks)
+    # (and the count of the accurate path's calls that its tests read)
+    target_compile_definitions(internal_tests PRIVATE QUORVANE_ACCURATE_PATH_HOOK)
     gtest_discover_tests(internal_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 60)
 
     add_executable(generate_trig_constants ${tests}/generate_trig_constants.cpp)
@@ -50,9 +52,28 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
     target_link_libraries(generate_trig_constants PRIVATE ${MPFR_LIBRARY})
     add_test(NAME portable_trig.constants_are_what_mpfr_gives
         COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:generate_trig_constants>
-            -DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/portable_trig_constants.h
-            -DCOMMITTED=${PROJECT_SOURCE_DIR}/src/portable_trig_constants.h
+            "-DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/portable_trig_constants.h;${CMAKE_CURRENT_BINARY_DIR}/accurate_trig_constants.h"
+            "-DCOMMITTED=${PROJECT_SOURCE_DIR}/src/portable_trig_constants.h;${PROJECT_SOURCE_DIR}/src/accurate_trig_constants.h"
             -P ${CMAKE_CURRENT_LIST_DIR}/check_generated.cmake)
+
+    # The proofs of the fast path's bound, run again: Sollya's fits and their errors, Gappa's bound
+    # of each table entry's evaluation, against the constants and the bound in the sources.
+    add_executable(prove_fast_path ${tests}/proofs/prove_fast_path.cpp)
+    target_compile_features(prove_fast_path PRIVATE cxx_std_17)
+    target_include_directories(prove_fast_path PRIVATE ${PROJECT_SOURCE_DIR}/src ${MPFR_INCLUDE_DIR})
+    target_link_libraries(prove_fast_path PRIVATE ${MPFR_LIBRARY})
+    add_test(NAME portable_trig.proofs_hold
+        COMMAND ${CMAKE_COMMAND} -DPROVER=$<TARGET_FILE:prove_fast_path> -DPROOFS=${tests}/proofs
+            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/proofs -DSOURCES=${PROJECT_SOURCE_DIR}/src
+            -P ${tests}/proofs/check_proofs.cmake)
+    set_tests_properties(portable_trig.proofs_hold PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+
+    # The one-off search for the hardest arguments, which wrote trig_hard_cases.h (not run here).
+    find_package(Threads REQUIRED)
+    add_executable(find_hard_cases EXCLUDE_FROM_ALL ${tests}/find_hard_cases.cpp)
+    target_compile_features(find_hard_cases PRIVATE cxx_std_17)
+    target_include_directories(find_hard_cases PRIVATE ${MPFR_INCLUDE_DIR})
+    target_link_libraries(find_hard_cases PRIVATE ${MPFR_LIBRARY} Threads::Threads)
 endif()
 
 # The portable build gives the same bits on every target: the values of the identity calls are
@@ -86,6 +107,11 @@ add_executable(quorvane_tests
 # bit for bit, a little below what the platform's C runtime gives, which the including folder
 # sets: QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS and QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS.
 set(QUORVANE_REFERENCE_MAX_ULPS 4)
+# The library's own cos and sin are correctly rounded: every value is the reference's.
+if(QUORVANE_TRIG STREQUAL portable)
+    set(QUORVANE_REFERENCE_MIN_IDENTICAL_DIRECTIONS 100)
+    set(QUORVANE_REFERENCE_MIN_IDENTICAL_CAMERAS 100)
+endif()
 target_compile_definitions(quorvane_tests PRIVATE
     QUORVANE_REFERENCE_CASES="${QUORVANE_REFERENCE_CASES}"
     QUORVANE_REFERENCE_MAX_ULPS=${QUORVANE_REFERENCE_MAX_ULPS}

@@ -1,0 +1,192 @@
+// The accurate path of the library's own cos and sin, for the few arguments whose fast result the
+// rounding test cannot round with certainty: the value to within 2^-153 of itself, in 224-bit fixed
+// point (fixed_point.h), rounded once. That is closer than any double's cosine or sine comes to a
+// midpoint between two doubles but by far less than the known worst cases need (2^-126 of the
+// value for sin below 2^-17, 2^-142 for cos, 2^-119 beyond), so that each result is the exact value
+// correctly rounded; the path checks it, and a result it could not round with certainty would be
+// counted by the tests' hook. Integer operations only, the same bits on every processor.
+//
+// The bound, in units u = 2^-224 (every product below the exact one by less than 8u):
+// - The reduced argument r, |r| <= pi/4: x itself, exact, when x <= pi/4; otherwise x * 2/pi
+//   modulo 4 from 288 bits of 2/pi starting where x's own bits make the earlier ones whole turns
+//   (within 2^-233), and its fraction times pi/4: within 9.3u. The smallest r of any double lies
+//   above 2^-62 (the double nearest a multiple of pi/2 is 2^-60.9 from it), so that 9.3u is within
+//   2^-158 of r.
+// - r = c + d with c = i/64, d in [0, 1/64): sin d = d - d^3/3! + ... - d^17/17!, whose first term
+//   left out is below 2^-164 of sin d; 1 - cos d = d^2/2! - ... + d^18/18!, below 2^-181. Each by
+//   Horner's rule in z = d^2, every partial sum positive and below the coefficient before it:
+//   within 9.4u and 12u.
+// - sin r = sin c + sin d - (1 - cos c) sin d - sin c (1 - cos d) and
+//   cos r = 1 - ((1 - cos c) + (1 - cos d) - (1 - cos c)(1 - cos d) + sin c sin d), the table's
+//   sin c and 1 - cos c within u/2: within 38u and 40u more.
+// So each of sin r and cos r is within 64u + 2^-160 of itself, which the test of its rounding
+// takes, and which is 2^-153 of the smallest.
+#ifndef QUORVANE_ACCURATE_TRIG_H
+#define QUORVANE_ACCURATE_TRIG_H
+
+#include <stdint.h>
+#include <string.h>
+
+#include "fixed_point.h"
+#include "accurate_trig_constants.h"
+#include "portable_trig_constants.h"
+#include "radian_reduction.h"
+
+namespace quorvane {
+
+struct cos_and_sin {
+    double cos, sin;
+};
+
+#ifdef QUORVANE_ACCURATE_PATH_HOOK
+// Tests only: how often the accurate path ran, and how often it found a result it could not round
+// with certainty (never, if its bound holds).
+struct accurate_path_counts {
+    unsigned long long taken, undecided;
+};
+inline accurate_path_counts accurate_path_count;
+#endif
+
+namespace accurate {
+
+// The pi/4 below which an argument is its own reduced argument: the fast path's limit.
+constexpr double quarter_turn = 0x1.921fb54442d18p-1;
+
+struct reduced_angle {
+    fixed r;            // |x - k pi/2|
+    unsigned quadrant;  // k mod 4
+    bool negative;      // x - k pi/2 < 0
+};
+
+// m * 2^s units, for 0 <= s <= 171 and m below 2^53.
+inline fixed placed(uint64_t m, int s) {
+    fixed r = {};
+    const int q = s >> 5, o = s & 31;
+    const uint64_t low = m << o;  // the bits of words q and q + 1 (m << o is below 2^84: the rest)
+    r.w[q] = static_cast<uint32_t>(low);
+    r.w[q + 1] = static_cast<uint32_t>(low >> 32);
+    if (q + 2 < fixed_words && o > 11) r.w[q + 2] = static_cast<uint32_t>(m >> (64 - o));
+    return r;
+}
+
+// x > pi/4 (or any finite x >= 2^-27, for the tests), reduced by pi/2 within 9.3u (Payne and Hanek).
+__attribute__((noinline, no_stack_protector)) inline reduced_angle reduce(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    const int e = static_cast<int>(bits >> 52) - 1075;
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+    if (!(x > quarter_turn)) return {placed(m, e + 224), 0, false};
+
+    // x = m 2^e: the bits of 2/pi of weights 2^-(e-1) to 2^-(e+286), least significant word first.
+    // Those before them make multiples of 4 of m 2^e 2/pi; those after add less than 2^-233.
+    const int first = e - 2, word = (first + 64) / 32 - 2, shift = first - 32 * word;
+    uint32_t window[9];
+    for (int j = 0; j < 9; ++j) {
+        const auto at = [](int i) { return i < 0 ? 0u : trig::two_over_pi_bits[i]; };
+        const uint64_t pair = uint64_t{at(word + j)} << 32 | at(word + j + 1);
+        window[8 - j] = static_cast<uint32_t>(pair >> (32 - shift));
+    }
+    // m times the window modulo 2^288: x 2/pi modulo 4, its top two bits the quadrant.
+    const uint32_t m_low = static_cast<uint32_t>(m), m_high = static_cast<uint32_t>(m >> 32);
+    uint32_t p[9];
+    uint64_t carry = 0;
+    for (int i = 0; i < 9; ++i) {
+        const uint64_t t = uint64_t{m_low} * window[i] + carry;
+        p[i] = static_cast<uint32_t>(t), carry = t >> 32;
+    }
+    carry = 0;
+    for (int i = 0; i < 8; ++i) {
+        const uint64_t t = uint64_t{m_high} * window[i] + p[i + 1] + carry;
+        p[i + 1] = static_cast<uint32_t>(t), carry = t >> 32;
+    }
+    unsigned quadrant = p[8] >> 30;
+    p[8] &= 0x3FFFFFFF;
+    const bool negative = (p[8] >> 29) != 0;
+    if (negative) {  // a fraction f of 1/2 or more: 1 - f, of the next quadrant
+        ++quadrant;
+        uint64_t borrow = 0;
+        for (int i = 0; i < 9; ++i) {
+            const uint64_t t = uint64_t{0} - p[i] - borrow;
+            p[i] = static_cast<uint32_t>(t), borrow = t >> 63;
+        }
+        p[8] &= 0x3FFFFFFF;
+    }
+    // Twice the fraction, below 1, to 224 bits (2^285 itself, a fraction of exactly 1/2, cannot
+    // arise: no double lies so near an odd multiple of pi/4), times pi/4.
+    fixed twice;
+    for (int i = 0; i < fixed_words; ++i) twice.w[i] = p[i + 1] >> 29 | p[i + 2] << 3;
+    return {mul(twice, trig::accurate_quarter_pi), quadrant & 3, negative};
+}
+
+struct sin_and_cos_fixed {
+    fixed sin, cos;
+};
+
+// sin r and cos r, |r| <= pi/4 (r above 2^-62), each within 64u + 2^-160 of itself.
+inline sin_and_cos_fixed of_reduced(const fixed& r) {
+    const unsigned i = r.w[fixed_words - 1] >> 26;  // r * 64, whole
+    fixed d = r;
+    d.w[fixed_words - 1] &= 0x03FFFFFF;
+    const fixed z = mul(d, d);
+
+    fixed t = trig::accurate_sin_series[7];  // 1/17!, then 1/15! - z/17!, ...
+    for (int k = 6; k >= 0; --k) t = sub(trig::accurate_sin_series[k], mul(z, t));
+    const fixed sin_d = sub(d, mul(mul(d, z), t));
+    fixed u = trig::accurate_cos_series[8];  // 1/18!, ...
+    for (int k = 7; k >= 0; --k) u = sub(trig::accurate_cos_series[k], mul(z, u));
+    const fixed versine_d = mul(z, u);  // 1 - cos d
+
+    const fixed& sin_c = trig::accurate_sin_table[i];
+    const fixed& versine_c = trig::accurate_versine_table[i];  // 1 - cos c
+    const fixed sin_r = sub(sub(add(sin_c, sin_d), mul(versine_c, sin_d)), mul(sin_c, versine_d));
+    const fixed versine_r =
+        add(sub(add(versine_c, versine_d), mul(versine_c, versine_d)), mul(sin_c, sin_d));
+    return {sin_r, sub(fixed{}, versine_r)};
+}
+
+// y (at least 2^-100) rounded to the double nearest, ties away from zero, exactly: its 53 leading
+// bits as two exact conversions and one exact sum, times a power of two.
+inline double rounded(const fixed& y) {
+    const int s = leading_bit(y) - 53;  // the rounding bit
+    const uint64_t v = bits_from(y, s) & ((uint64_t{1} << 54) - 1);
+    const uint64_t m = (v >> 1) + (v & 1);
+    return from_53_bits(m) * power_of_two(s + 1 - 224);
+}
+
+// y rounded, once its bound, 64u + 2^-160 y, shows that the exact value rounds the same way.
+inline double rounded_with_bound(const fixed& y) {
+    const uint64_t relative = bits_from(y, 160);  // 2^-160 y, in units
+    fixed bound = {};
+    bound.w[0] = static_cast<uint32_t>(relative), bound.w[1] = static_cast<uint32_t>(relative >> 32);
+    bound = add(bound, fixed{{65}});
+    const double low = rounded(sub(y, bound)), result = rounded(y);
+#ifdef QUORVANE_ACCURATE_PATH_HOOK
+    if (low != rounded(add(y, bound))) ++accurate_path_count.undecided;
+#endif
+    (void)low;
+    return result;
+}
+
+// The cosine and sine of x, finite and at least 2^-27 in magnitude, correctly rounded.
+__attribute__((noinline)) inline cos_and_sin cos_sin(double x) {
+#ifdef QUORVANE_ACCURATE_PATH_HOOK
+    ++accurate_path_count.taken;
+#endif
+    const reduced_angle a = reduce(x < 0 ? -x : x);
+    const sin_and_cos_fixed v = of_reduced(a.r);
+    const double s = rounded_with_bound(v.sin), c = rounded_with_bound(v.cos);
+    const double sin_rho = a.negative ? -s : s;  // of rho = x - k pi/2; cos rho = c
+    double cos_x, sin_x;
+    switch (a.quadrant) {
+        case 0: cos_x = c, sin_x = sin_rho; break;
+        case 1: cos_x = -sin_rho, sin_x = c; break;
+        case 2: cos_x = -c, sin_x = -sin_rho; break;
+        default: cos_x = sin_rho, sin_x = -c; break;
+    }
+    return {cos_x, x < 0 ? -sin_x : sin_x};
+}
+
+}  // namespace accurate
+}  // namespace quorvane
+
+#endif

@@ -1,0 +1,56 @@
+# Runs the proofs of the fast path's bound again and compares what they print with the sources:
+# Sollya's fitted coefficients with those in portable_trig_constants.h, and the bound that Gappa's
+# proofs give (prove_fast_path, with the fits' errors Sollya proves) with fast_path_bound and
+# rounding_test_factor in portable_trig.h, which must be at least that. Skipped (77) where Sollya
+# or Gappa is not installed (Debian's sollya and gappa).
+#   cmake -DPROVER=prove_fast_path -DPROOFS=dir -DWORK_DIR=dir -DSOURCES=src -P check_proofs.cmake
+cmake_minimum_required(VERSION 3.25)
+find_program(SOLLYA sollya)
+find_program(GAPPA gappa)
+if(NOT SOLLYA OR NOT GAPPA)
+    message(STATUS "Sollya and Gappa are needed to check the proofs (apt-get install sollya gappa): skipped")
+    cmake_language(EXIT 77)
+endif()
+
+execute_process(COMMAND ${SOLLYA} ${PROOFS}/fit_polynomials.sollya RESULT_VARIABLE status OUTPUT_VARIABLE fits
+    ERROR_VARIABLE fits)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "sollya failed:\n${fits}")
+endif()
+file(READ ${SOURCES}/portable_trig_constants.h constants)
+foreach(name sin_part cos_part)
+    if(NOT fits MATCHES "\n${name} ([^ \n]+) ([^ \n]+) ([^ \n]+)\n")
+        message(FATAL_ERROR "sollya printed no ${name}:\n${fits}")
+    endif()
+    set(expected "constexpr double ${name}[3] = {${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}};")
+    string(FIND "${constants}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "portable_trig_constants.h does not hold Sollya's fit: ${expected}")
+    endif()
+    if(NOT fits MATCHES "\n${name}_error ([^ \n]+)\n")
+        message(FATAL_ERROR "sollya printed no bound of ${name}'s error:\n${fits}")
+    endif()
+    set(${name}_error ${CMAKE_MATCH_1})
+    string(FIND "${constants}" "within\n// ${${name}_error} " at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "portable_trig_constants.h does not give ${name}'s proven error ${${name}_error}")
+    endif()
+endforeach()
+
+file(READ ${SOURCES}/portable_trig.h code)
+if(NOT code MATCHES "constexpr double fast_path_bound = ([^;]+);")
+    message(FATAL_ERROR "no fast_path_bound in portable_trig.h")
+endif()
+set(bound ${CMAKE_MATCH_1})
+if(NOT code MATCHES "constexpr double rounding_test_factor = 1 \\+ ([^;]+);")
+    message(FATAL_ERROR "no rounding_test_factor in portable_trig.h")
+endif()
+set(factor ${CMAKE_MATCH_1})
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND ${PROVER} ${GAPPA} ${PROOFS} ${WORK_DIR} ${sin_part_error} ${cos_part_error} ${bound} ${factor}
+    RESULT_VARIABLE status OUTPUT_VARIABLE proved ERROR_VARIABLE proved)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the proof of the fast path's bound fails:\n${proved}")
+endif()
+message(STATUS "Sollya's fits are the sources', and the fast path's bound holds:\n${fits}${proved}")

@@ -1,0 +1,236 @@
+// The proof of the fast path's bound (src/portable_trig.h, fast_path_bound): for each multiple
+// c = i/128 of the table and each range of the reduced argument's part d, Gappa proves the absolute
+// error of the pair that sin_at and cos_at round (fast_sin.g, fast_cos.g, filled in here with the
+// table's pairs, the coefficients and the exact sin c and cos c from MPFR); divided by the least
+// exact value on that range, that is the relative error there. The ranges cover every case the
+// path meets: |d| <= 2^-8 (c the nearest multiple of 1/128), d >= 0 for c = 0, and for sin at c = 0
+// every binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27),
+// with |b| at most half a unit in the last place of c + d. The reduction adds its own 2^-72
+// (src/radian_reduction.h), which moves sin(r) and cos(r) by no more, relative to them, since
+// r cot r and r tan r are at most 1 for |r| <= pi/4 + 2^-8. Prints the worst case of each function
+// and their sum, and fails unless BOUND, the sources' fast_path_bound, is at least that (with a
+// margin of 2^-40 of it for the rounding of the test's own product), and unless 1 + FACTOR, the
+// rounding test's factor, is at least 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51).
+//   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "portable_trig_constants.h"
+
+namespace {
+
+constexpr mpfr_prec_t precision = 300;
+
+struct mp {
+    mpfr_t v;
+    mp() { mpfr_init2(v, precision); }
+    explicit mp(double d) : mp() { mpfr_set_d(v, d, MPFR_RNDN); }
+    mp(const mp& o) : mp() { mpfr_set(v, o.v, MPFR_RNDN); }
+    mp& operator=(const mp& o) {
+        mpfr_set(v, o.v, MPFR_RNDN);
+        return *this;
+    }
+    ~mp() { mpfr_clear(v); }
+};
+
+// x as Gappa reads it, rounded up or down to 200 bits.
+std::string text(const mp& x, mpfr_rnd_t direction) {
+    mpfr_t t;
+    mpfr_init2(t, 200);
+    mpfr_set(t, x.v, direction);
+    char* s = nullptr;
+    mpfr_asprintf(&s, "%Ra", t);
+    std::string out = s;
+    mpfr_free_str(s);
+    mpfr_clear(t);
+    return out;
+}
+std::string text(double x) { return text(mp(x), MPFR_RNDN); }
+
+// The number Gappa prints as "<integer>b<exponent>" or "<integer>".
+mp parse_dyadic(const std::string& token) {
+    mp x;
+    const auto b = token.find('b');
+    mpfr_set_str(x.v, token.substr(0, b).c_str(), 10, MPFR_RNDN);
+    if (b != std::string::npos) mpfr_mul_2si(x.v, x.v, std::atol(token.c_str() + b + 1), MPFR_RNDN);
+    return x;
+}
+
+struct setting {
+    std::string gappa, templates, work;
+    double sin_part_error, cos_part_error;
+};
+
+struct range {
+    bool sine;
+    int i;
+    double d0, d1;
+    std::string script;  // its path
+};
+
+// Writes Gappa's script for one table entry and one range of d.
+void write_script(const setting& s, range& r) {
+    std::ifstream in(s.templates + (r.sine ? "/fast_sin.g" : "/fast_cos.g"));
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string script = all.str();
+    const bool sine = r.sine;
+    const int i = r.i;
+
+    mp c(i / 128.0), sin_c, cos_c, ad(std::fmax(std::fabs(r.d0), std::fabs(r.d1)));
+    mpfr_sin(sin_c.v, c.v, MPFR_RNDN), mpfr_cos(cos_c.v, c.v, MPFR_RNDN);
+    mp b, e3, r2, t;
+    mpfr_add(b.v, c.v, ad.v, MPFR_RNDU), mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
+    // |E3| <= (the other of sin c, cos c) d^2/2 + (the one) |d|^3/6; |R2| <= b^2.
+    mpfr_sqr(e3.v, ad.v, MPFR_RNDU), mpfr_mul(e3.v, e3.v, (sine ? cos_c : sin_c).v, MPFR_RNDU);
+    mpfr_div_ui(e3.v, e3.v, 2, MPFR_RNDU);
+    mpfr_pow_ui(t.v, ad.v, 3, MPFR_RNDU), mpfr_mul(t.v, t.v, (sine ? sin_c : cos_c).v, MPFR_RNDU);
+    mpfr_div_ui(t.v, t.v, 6, MPFR_RNDU), mpfr_add(e3.v, e3.v, t.v, MPFR_RNDU);
+    mpfr_sqr(r2.v, b.v, MPFR_RNDU);
+    mp tiny(0x1p-250), s0, s1, c0, c1;
+    mpfr_sub(s0.v, sin_c.v, tiny.v, MPFR_RNDD), mpfr_add(s1.v, sin_c.v, tiny.v, MPFR_RNDU);
+    mpfr_sub(c0.v, cos_c.v, tiny.v, MPFR_RNDD), mpfr_add(c1.v, cos_c.v, tiny.v, MPFR_RNDU);
+
+    const std::pair<const char*, std::string> fields[] = {
+        {"@Sh@", text(quorvane::trig::sin_table[i][0])}, {"@Sl@", text(quorvane::trig::sin_table[i][1])},
+        {"@Ch@", text(quorvane::trig::cos_table[i][0])}, {"@Cl@", text(quorvane::trig::cos_table[i][1])},
+        {"@s0@", text(quorvane::trig::sin_part[0])},     {"@s1@", text(quorvane::trig::sin_part[1])},
+        {"@s2@", text(quorvane::trig::sin_part[2])},     {"@c0@", text(quorvane::trig::cos_part[0])},
+        {"@c1@", text(quorvane::trig::cos_part[1])},     {"@c2@", text(quorvane::trig::cos_part[2])},
+        {"@d0@", text(r.d0)},                            {"@d1@", text(r.d1)},
+        {"@b@", text(b, MPFR_RNDU)},                     {"@S0@", text(s0, MPFR_RNDD)},
+        {"@S1@", text(s1, MPFR_RNDU)},                   {"@C0@", text(c0, MPFR_RNDD)},
+        {"@C1@", text(c1, MPFR_RNDU)},                   {"@es@", text(s.sin_part_error)},
+        {"@ec@", text(s.cos_part_error)},                {"@e3@", text(e3, MPFR_RNDU)},
+        {"@r2@", text(r2, MPFR_RNDU)}};
+    for (const auto& [name, value] : fields) {
+        for (auto at = script.find(name); at != std::string::npos; at = script.find(name))
+            script.replace(at, std::string(name).size(), value);
+    }
+    std::ofstream(r.script) << script;
+}
+
+// Gappa's bound of |small - SMALL|, from what it printed for the script.
+bool read_bound(const range& r, mp& bound) {
+    std::ifstream in(r.script + ".out");
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string output = all.str();
+    const auto at = output.find("small - SMALL in [");
+    if (at == std::string::npos) {
+        std::fprintf(stderr, "gappa proved nothing on %s:\n%s", r.script.c_str(), output.c_str());
+        return false;
+    }
+    // "[low {decimal, power}, high {decimal, power}]"
+    const std::string interval = output.substr(at + 18);
+    const auto second = interval.find("}, ");
+    std::string low, high;
+    std::istringstream(interval) >> low;
+    if (second != std::string::npos) std::istringstream(interval.substr(second + 3)) >> high;
+    const mp l = parse_dyadic(low), h = parse_dyadic(high);
+    mpfr_abs(bound.v, l.v, MPFR_RNDU);
+    if (mpfr_cmpabs(h.v, bound.v) > 0) mpfr_abs(bound.v, h.v, MPFR_RNDU);
+    return true;
+}
+
+// The least exact value of the function at c + d + b over the range: sin and cos are increasing
+// and decreasing there.
+mp least_value(bool sine, int i, double d0, double d1) {
+    mp x(i / 128.0), b;
+    mpfr_add_d(b.v, x.v, std::fmax(std::fabs(d0), std::fabs(d1)), MPFR_RNDU);
+    mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
+    if (sine) mpfr_add_d(x.v, x.v, d0, MPFR_RNDD), mpfr_sub(x.v, x.v, b.v, MPFR_RNDD), mpfr_sin(x.v, x.v, MPFR_RNDD);
+    else mpfr_add_d(x.v, x.v, d1, MPFR_RNDU), mpfr_add(x.v, x.v, b.v, MPFR_RNDU), mpfr_cos(x.v, x.v, MPFR_RNDD);
+    return x;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: %s GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR\n",
+                     argv[0]);
+        return 2;
+    }
+    const mp bound_in_source(std::strtod(argv[6], nullptr)), factor_in_source(std::strtod(argv[7], nullptr));
+    const setting s{argv[1], argv[2], argv[3], std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr)};
+    constexpr int entries = sizeof quorvane::trig::sin_table / sizeof quorvane::trig::sin_table[0];
+    // The ranges of d: binades for sin at c = 0, [0, 2^-8] for cos there, and elsewhere
+    // [-2^-8, 2^-8], in pieces where c is small and the value changes most across it.
+    std::vector<range> ranges;
+    for (const bool sine : {true, false}) {
+        for (int i = 0; i < entries; ++i) {
+            if (i == 0 && sine) {
+                for (int k = 8; k < 64; ++k) ranges.push_back({sine, i, std::ldexp(1.0, -k - 1), std::ldexp(1.0, -k), ""});
+            } else if (i == 0) {
+                ranges.push_back({sine, i, 0.0, 0x1p-8, ""});
+            } else {
+                const int pieces = i < 16 ? 4 : 1;
+                for (int p = 0; p < pieces; ++p)
+                    ranges.push_back({sine, i, -0x1p-8 + p * 0x1p-7 / pieces, -0x1p-8 + (p + 1) * 0x1p-7 / pieces, ""});
+            }
+        }
+    }
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        ranges[k].script = s.work + "/fast_" + std::to_string(k) + ".g";
+        write_script(s, ranges[k]);
+    }
+    // Gappa on every script, two at a time, its intervals to 300 bits (the exact sin c and cos c
+    // need more than its default 60).
+    const std::string run = "cd '" + s.work + "' && ls fast_*.g | xargs -P 2 -I{} sh -c '\"" + s.gappa + "\" -Eprecision=300 {} > {}.out 2>&1'";
+    if (std::system(run.c_str()) != 0) {
+        std::fprintf(stderr, "gappa failed: %s\n", run.c_str());
+        return 1;
+    }
+    mp worst_of_both(0.0);
+    for (const bool sine : {true, false}) {
+        mp worst(0.0);
+        std::string where;
+        for (const range& r : ranges) {
+            if (r.sine != sine) continue;
+            mp bound;
+            if (!read_bound(r, bound)) return 1;
+            const mp least = least_value(sine, r.i, r.d0, r.d1);
+            mpfr_div(bound.v, bound.v, least.v, MPFR_RNDU);
+            if (mpfr_cmp(bound.v, worst.v) > 0) {
+                worst = bound;
+                char text[160];
+                std::snprintf(text, sizeof text, "c = %d/128, d in [%a, %a]", r.i, r.d0, r.d1);
+                where = text;
+            }
+        }
+        std::printf("%s: relative error at most 2^%.3f, at %s\n", sine ? "sin" : "cos",
+                    std::log2(mpfr_get_d(worst.v, MPFR_RNDU)), where.c_str());
+        if (mpfr_cmp(worst.v, worst_of_both.v) > 0) worst_of_both = worst;
+    }
+    mp total(0x1p-72);  // the reduction's
+    mpfr_add(total.v, total.v, worst_of_both.v, MPFR_RNDU);
+    std::printf("the fast path within 2^%.3f of the exact value, relative to it\n",
+                std::log2(mpfr_get_d(total.v, MPFR_RNDU)));
+    mp needed, k, factor;
+    mpfr_mul_d(needed.v, total.v, 1 + 0x1p-40, MPFR_RNDU);
+    if (mpfr_cmp(bound_in_source.v, needed.v) < 0) {
+        std::printf("fast_path_bound, %s, is below that: make it at least %s\n", argv[6], text(needed, MPFR_RNDU).c_str());
+        return 1;
+    }
+    mpfr_mul_d(k.v, bound_in_source.v, 0x1p54 * (1 + 0x1p-51), MPFR_RNDU);
+    mpfr_ui_sub(k.v, 1, k.v, MPFR_RNDD);            // 1 - k
+    mpfr_mul_d(k.v, k.v, 1 - 0x1p-53, MPFR_RNDD);   // (1 - k)(1 - 2^-53)
+    mpfr_ui_div(factor.v, 1, k.v, MPFR_RNDU);
+    mpfr_sub_ui(factor.v, factor.v, 1, MPFR_RNDU);
+    if (mpfr_cmp(factor_in_source.v, factor.v) < 0) {
+        std::printf("rounding_test_factor, 1 + %s, is too small: make it at least 1 + %s\n", argv[7],
+                    text(factor, MPFR_RNDU).c_str());
+        return 1;
+    }
+    std::printf("fast_path_bound %s and rounding_test_factor 1 + %s hold\n", argv[6], argv[7]);
+    return 0;
+}
