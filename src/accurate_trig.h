@@ -123,7 +123,7 @@ struct sin_and_cos_fixed {
 };
 
 // sin r and cos r, |r| <= pi/4 (r above 2^-62), each within 64u + 2^-160 of itself.
-inline sin_and_cos_fixed of_reduced(const fixed& r) {
+__attribute__((always_inline)) inline sin_and_cos_fixed of_reduced(const fixed& r) {
     const unsigned i = r.w[fixed_words - 1] >> 26;  // r * 64, whole
     fixed d = r;
     d.w[fixed_words - 1] &= 0x03FFFFFF;
@@ -167,8 +167,9 @@ inline double rounded_with_bound(const fixed& y) {
     return result;
 }
 
-// The cosine and sine of x, finite and at least 2^-27 in magnitude, correctly rounded.
-__attribute__((noinline)) inline cos_and_sin cos_sin(double x) {
+// The cosine and sine of x, finite and at least 2^-27 in magnitude, correctly rounded. (Its words'
+// arrays are indexed within their bounds alone: no stack guard, as in the reductions.)
+__attribute__((noinline, no_stack_protector)) inline cos_and_sin cos_sin(double x) {
 #ifdef QUORVANE_ACCURATE_PATH_HOOK
     ++accurate_path_count.taken;
 #endif

@@ -38,21 +38,25 @@ inline fixed sub(const fixed& a, const fixed& b) {
     return d;
 }
 
-// a * b, below it by less than 8 units: of the 49 word products, the 21 whose every bit lies below
-// 2^-192 in the full product are left out (together less than 7 units, with what they carry), and
-// the words below 2^-224 dropped (less than 1).
+// a * b, below it by less than 8 units: the word products are summed by columns of the full
+// product from the one of weight 2^-256 up, whose words below 2^-224 are dropped (with what the
+// columns below 2^-256, left out, would have carried: less than 7 units; and the last column's own
+// word: less than 1).
 inline fixed mul(const fixed& a, const fixed& b) {
-    uint32_t p[2 * fixed_words] = {};
-    for (int i = 0; i < fixed_words; ++i) {
-        uint64_t carry = 0;
-        for (int j = fixed_words - 1 - i; j < fixed_words; ++j) {
-            const uint64_t t = uint64_t{a.w[i]} * b.w[j] + p[i + j] + carry;
-            p[i + j] = static_cast<uint32_t>(t), carry = t >> 32;
-        }
-        p[i + fixed_words] = static_cast<uint32_t>(carry);
-    }
     fixed r;
-    for (int i = 0; i < fixed_words; ++i) r.w[i] = p[i + fixed_words];
+    uint64_t low = 0;   // the column's sum, 96 bits: low + high 2^64
+    uint32_t high = 0;
+    for (int k = fixed_words - 1; k <= 2 * fixed_words - 2; ++k) {
+        const int first = k - (fixed_words - 1);
+        for (int i = first; i < fixed_words; ++i) {
+            const uint64_t t = uint64_t{a.w[i]} * b.w[k - i];
+            low += t;
+            high += low < t;
+        }
+        if (k >= fixed_words) r.w[k - fixed_words] = static_cast<uint32_t>(low);
+        low = low >> 32 | uint64_t{high} << 32, high = 0;
+    }
+    r.w[fixed_words - 1] = static_cast<uint32_t>(low);
     return r;
 }
 
