@@ -8,12 +8,16 @@
 // each computing export called from a host whose x87 runs at 64 bits, as every program that
 // mingw-w64, Free Pascal or Delphi builds and every 32-bit Linux process starts, against the same
 // calls from a host at 53 bits. The floors are the C runtime's own cos and sin, those the library
-// calls (msvcrt.dll's on Windows), with glibc's sincos for the placement where there is one.
+// calls (msvcrt.dll's on Windows), with glibc's sincos for the placement where there is one. And the
+// library's own cos and sin (the portable build's), compiled in here: with their rounding test and
+// accurate path against the same functions without them, and the accurate path alone against the
+// fast one, on the radian values the exports make; with how often those take the accurate path.
 //
 //   bench_exports [rounds]        (default 301)
 #include "host_library.h"
 
 #include "../src/crt_math.h"
+#include "../src/portable_trig.h"
 #include "../src/wrap_degrees.h"
 
 #include <algorithm>
@@ -158,6 +162,39 @@ double in_free_pascal_state(F f) {
 }
 #endif
 
+// The library's own cosines and sines of the radian values of call i, each function on its own.
+template <bool tested>
+double own_cos_and_sin(const inputs& in, std::size_t i) {
+    using quorvane::portable_cos, quorvane::portable_sin;
+    return portable_cos<tested>(in.pitch_radians[i]) + portable_cos<tested>(in.direction_radians[i]) +
+           portable_sin<tested>(in.direction_radians[i]) + portable_sin<tested>(in.pitch_radians[i]) +
+           portable_cos<tested>(in.placed_pitch_radians[i]) + portable_sin<tested>(in.heading_radians[i]);
+}
+
+// The same, every one from the accurate path.
+double accurate_cos_and_sin(const inputs& in, std::size_t i) {
+    using quorvane::accurate::cos_sin;
+    return cos_sin(in.pitch_radians[i]).cos + cos_sin(in.direction_radians[i]).cos +
+           cos_sin(in.direction_radians[i]).sin + cos_sin(in.pitch_radians[i]).sin +
+           cos_sin(in.placed_pitch_radians[i]).cos + cos_sin(in.heading_radians[i]).sin;
+}
+
+// How many of the calls of own_cos_and_sin, over a million radian values of degrees spread as the
+// sample's, take the accurate path.
+double accurate_share() {
+    std::mt19937_64 g(7);
+    std::uniform_real_distribution<double> angle(-720, 720);
+    const auto before = quorvane::accurate_path_count.taken;
+    double sum = 0;
+    constexpr int count = 1000000;
+    for (int i = 0; i < count; ++i) {
+        const double x = degtorad(angle(g));
+        sum += quorvane::portable_cos(x) + quorvane::portable_sin(x);
+    }
+    sink = sum;
+    return static_cast<double>(quorvane::accurate_path_count.taken - before) / (2.0 * count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +252,10 @@ int main(int argc, char** argv) {
         {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
          camera_set},
 #endif
+        {"own cos and sin, rounding test / none", [] { return time_per_call(own_cos_and_sin<true>); },
+         [] { return time_per_call(own_cos_and_sin<false>); }},
+        {"own cos and sin, accurate path / fast path", [] { return time_per_call(accurate_cos_and_sin); },
+         [] { return time_per_call(own_cos_and_sin<true>); }},
     };
 #if defined(__i386__)
     const std::pair<const char*, timed> computing[] = {{"quorvane_camera_set", camera_set},
@@ -246,7 +287,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d rounds of %d x %zu calls; medians\n\n", rounds, passes, batch);
+    const double share = accurate_share();
+    std::printf("%d rounds of %d x %zu calls; medians\n", rounds, passes, batch);
+    std::printf("own cos and sin: the accurate path taken in %.4f%% of the calls (1 in %.0f)\n\n", 100 * share,
+                share > 0 ? 1 / share : 0.0);
     std::printf("%-55s %9s %9s %7s   %s\n", "ratio", "ns/call", "floor ns", "ratio", "middle half of the rounds");
     for (const comparison& c : comparisons)
         std::printf("%-55s %9.2f %9.2f %7.2f   %.2f to %.2f\n", c.what, median(c.of_times), median(c.to_times),

@@ -27,16 +27,13 @@
 #include <stdint.h>
 #include <string.h>
 
-#include "fixed_point.h"
 #include "accurate_trig_constants.h"
+#include "cos_and_sin.h"
+#include "fixed_point.h"
 #include "portable_trig_constants.h"
 #include "radian_reduction.h"
 
 namespace quorvane {
-
-struct cos_and_sin {
-    double cos, sin;
-};
 
 #ifdef QUORVANE_ACCURATE_PATH_HOOK
 // Tests only: how often the accurate path ran, and how often it found a result it could not round

@@ -60,10 +60,9 @@ inline double crt_sin(double x) { return ::sin(x); }
 #endif
 
 #if !defined(QUORVANE_PORTABLE_TRIG)
+#include "cos_and_sin.h"
+
 namespace quorvane {
-struct cos_and_sin {
-    double cos, sin;
-};
 inline cos_and_sin crt_cos_sin(double x) { return {crt_cos(x), crt_sin(x)}; }
 constexpr bool cos_sin_shares_reduction = false;
 }  // namespace quorvane

@@ -1,10 +1,10 @@
-// The library's own double-precision cos and sin: the same bits on every processor, for every
-// argument. NaN and the infinities give NaN; every finite argument is reduced exactly
-// (radian_reduction.h), and the reduced one is taken from a table of sines and cosines of the
-// multiples of 1/64 and short polynomials, in pairs of doubles where it matters, so that each result
-// is its value to within about 2^-66 of itself, rounded once: within 0.5 ulp and a small fraction
-// of one of the exact value, and correctly rounded but where the exact value lies within that
-// fraction of a midpoint between two doubles. The measured worst error is in the README.
+// The library's own double-precision cos and sin: the exact value correctly rounded, for every
+// argument, and so the same bits on every processor. NaN and the infinities give NaN; every finite
+// argument is reduced exactly (radian_reduction.h), and the reduced one is taken from a table of
+// sines and cosines of the multiples of 1/128 and short polynomials, in pairs of doubles where it
+// matters, to a pair within a proven 2^-66.34 of the exact value. A rounding test returns that pair
+// rounded when nothing so near rounds another way; the few others (about 1 in 5,000) take the
+// accurate path (accurate_trig.h).
 #ifndef QUORVANE_PORTABLE_TRIG_H
 #define QUORVANE_PORTABLE_TRIG_H
 
@@ -26,9 +26,9 @@ inline double polynomial(const double (&c)[n], double z) {
 }
 
 // A reduced argument a + b (|a + b| up to a little over pi/4, |b| at most half a unit in the last
-// place of a) as c + d + b: c = i/64 the multiple of 1/64 nearest to |a|, whose sine and cosine
+// place of a) as c + d + b: c = i/128 the multiple of 1/128 nearest to |a|, whose sine and cosine
 // the table holds as pairs, and d = |a| - c, exact (by Sterbenz's lemma for i >= 1) and at most
-// 1/128 in magnitude; b carries a's sign taken off.
+// 1/256 in magnitude; b carries a's sign taken off.
 struct table_point {
     const double* sin_c;  // hi, lo
     const double* cos_c;
@@ -40,7 +40,7 @@ struct table_point {
 inline table_point split_at_table(double a, double b) {
     const bool negative = a < 0;
     const double t = negative ? -a : a;
-    // i = t * 64 rounded to an integer, from the low bits of the sum that rounds it.
+    // i = t * 128 rounded to an integer, from the low bits of the sum that rounds it.
     const double shifted = t * 128 + 0x1.8p52;
     uint64_t bits;
     memcpy(&bits, &shifted, sizeof bits);
@@ -51,9 +51,8 @@ inline table_point split_at_table(double a, double b) {
 }
 
 // sin(c + d + b) = sin(c) + cos(c) d, in pairs, plus the smaller terms sin(c) (cos(d) - 1),
-// cos(c) (sin(d) - d) and b cos(c + d): each of those is below 2^-14 of the result and taken in
-// doubles, so that their roundings, with the fits' 2^-70 and the table's 2^-106, stay below 2^-66
-// of the result before its one rounding.
+// cos(c) (sin(d) - d) and b cos(c + d), taken in doubles: the pair is within 2^-66.37 of the
+// exact value, relative to it (tests/proofs/fast_sin.g, for every table entry).
 inline double_double sin_at(const table_point& p) {
     const double_double cd = two_product(p.cos_c[0], p.d);
     const double_double main = fast_two_sum(p.sin_c[0], cd.hi);  // sin(c) >= 1/128 >= |cos(c) d|, or 0
@@ -63,7 +62,7 @@ inline double_double sin_at(const table_point& p) {
 }
 
 // cos(c + d + b) = cos(c) - sin(c) d, in pairs, plus cos(c) (cos(d) - 1), -sin(c) (sin(d) - d) and
-// -b sin(c + d), likewise.
+// -b sin(c + d), likewise: within 2^-67.48 (tests/proofs/fast_cos.g).
 inline double_double cos_at(const table_point& p) {
     const double_double sd = two_product(p.sin_c[0], p.d);
     const double_double main = fast_two_sum(p.cos_c[0], -sd.hi);  // cos(c) > 0.7 > |sin(c) d|

@@ -1,6 +1,6 @@
 // The reduction of a radian value x >= 0 by pi/2: x = k * pi/2 + r, with |r| at most a little over
 // pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the last bits of r: relative
-// to r, the pair is within about 2^-75 of x - k * pi/2 for every double x, however large. Integer
+// to r, the pair is within 2^-72 of x - k * pi/2 for every double x, however large. Integer
 // operations and double additions, subtractions and multiplications only, so that every processor
 // gives the same bits.
 #ifndef QUORVANE_RADIAN_REDUCTION_H
@@ -23,9 +23,8 @@ struct reduced_angle {
 // pi/2 in four pieces (Cody and Waite): k times each of the first three pieces is exact, as is x
 // minus k times the first (a multiple of x's unit in the last place below 1 in magnitude), and each
 // later subtraction is made exact by two_sum. What is lost is the rounding of k times the last
-// piece and of two sums of rounding errors, each far below 2^-100 of r where r is not itself tiny,
-// and nothing where it is (the subtractions then cancel exactly), and pi/2 beyond its 153 bits:
-// 2^19 * 2^-153 = 2^-134, against the smallest remainder of any double, above 2^-62.
+// piece and of two sums of rounding errors, and pi/2 beyond its 153 bits: together below
+// 2^-104 |r| + 2^-136, against the smallest remainder of any double, above 2^-62: 2^-73 of r.
 constexpr double medium_limit = 0x1p19;
 
 // For k up to 16 (x below about 25, every angle of a turn or two), pi/2 in two pieces does: less

@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on
 # Windows the C runtime msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its
 # entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
-# at most, 32 KiB for the portable build), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
+# at most, 48 KiB for the portable build), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
 # bits) and carry its icon and a version resource whose file and product versions are VERSION. No
 # build holds a fused multiply-add; a portable one (TRIG portable) imports nothing for its
 # arithmetic, and on 32-bit x86 holds no x87 arithmetic.

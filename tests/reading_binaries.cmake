@@ -70,12 +70,12 @@ function(require_no_x87_arithmetic code)
     endif()
 endfunction()
 
-# require_lean(library trig): fails if a DLL is larger than a lean one is: 16 KiB, or 32 KiB for the
-# portable build (trig portable), which carries its own cos and sin.
+# require_lean(library trig): fails if a DLL is larger than a lean one is: 16 KiB, or 48 KiB for the
+# portable build (trig portable), which carries its own cos and sin with their accurate path.
 function(require_lean library trig)
     file(SIZE ${library} size)
     if(trig STREQUAL portable)
-        set(limit 32768)
+        set(limit 49152)
     else()
         set(limit 16384)
     endif()

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # with no time stamp, marked DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT; exports exactly the
 # names listed and imports nothing but msvcrt.dll's cos and sin (the portable build, TRIG
 # portable, nothing at all); is lean (its entry point returns TRUE at once, no debug sections, 16
-# KiB at most, 32 KiB for the portable build) and carries its icon and a version resource whose
+# KiB at most, 48 KiB for the portable build) and carries its icon and a version resource whose
 # file and product versions are VERSION; holds no fused multiply-add; has unwind data in .pdata
 # covering every call and every save of the link register, with each such function keeping a frame
 # record chained through x29; and touches no x18, which holds the thread's block on Windows.
