@@ -11,9 +11,12 @@
 // calls (msvcrt.dll's on Windows), with glibc's sincos for the placement where there is one. And the
 // library's own cos and sin (the portable build's), compiled in here: with their rounding test and
 // accurate path against the same functions without them, and the accurate path alone against the
-// fast one, on the radian values the exports make; with how often those take the accurate path.
+// fast one, on the radian values the exports make, with how often those take the accurate path; and
+// quorvane_lengthdir_z on pitches whose sine takes it against others: the dearest call. Given the
+// library of the other build (the runtime build's beside the portable one's, or the reverse), each
+// computing export of this build against the same export of that one, on the same arguments.
 //
-//   bench_exports [rounds]        (default 301)
+//   bench_exports [rounds] [library of the other build]        (default 301 rounds)
 #include "host_library.h"
 
 #include "../src/crt_math.h"
@@ -74,23 +77,24 @@ const inputs& sample() {
     return in;
 }
 
-host::quorvane_exports& library() {
-    static const host::shared_library lib(host::beside_executable(host::library_file_name));
-    static host::quorvane_exports q{};
-    static const bool bound = [] {
-        if (!lib.loaded()) {
-            std::fprintf(stderr, "cannot load %s: %s\n", lib.path().c_str(), lib.error().c_str());
-            std::exit(1);
-        }
-        const std::string missing = host::bind_exports(lib, q);
-        if (!missing.empty()) {
-            std::fprintf(stderr, "%s has no export %s\n", lib.path().c_str(), missing.c_str());
-            std::exit(1);
-        }
-        return true;
-    }();
-    (void)bound;
-    return q;
+// The exports of the library at path, bound once: the library beside the benchmark, or another.
+host::quorvane_exports& library(const std::string& path = host::beside_executable(host::library_file_name)) {
+    static std::vector<std::pair<std::string, host::quorvane_exports*>> bound;
+    for (const auto& [p, q] : bound)
+        if (p == path) return *q;
+    auto* lib = new host::shared_library(path);  // (kept loaded while the benchmark runs)
+    auto* q = new host::quorvane_exports{};
+    if (!lib->loaded()) {
+        std::fprintf(stderr, "cannot load %s: %s\n", lib->path().c_str(), lib->error().c_str());
+        std::exit(1);
+    }
+    const std::string missing = host::bind_exports(*lib, *q);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s has no export %s\n", lib->path().c_str(), missing.c_str());
+        std::exit(1);
+    }
+    bound.push_back({path, q});
+    return *q;
 }
 
 volatile double sink;
@@ -195,6 +199,30 @@ double accurate_share() {
     return static_cast<double>(quorvane::accurate_path_count.taken - before) / (2.0 * count);
 }
 
+// Pitches whose sine the library's own sin takes from its accurate path (or, with false, pitches
+// whose sine it does not), found with the count of its calls: the batch's worth, 16 repeated.
+std::vector<double> hardest_pitches(bool accurate) {
+    std::mt19937_64 g(11);
+    std::uniform_real_distribution<double> angle(-720, 720);
+    std::vector<double> found;
+    while (found.size() < 16) {
+        const double pitch = angle(g);
+        const auto before = quorvane::accurate_path_count.taken;
+        sink = quorvane::portable_sin(degtorad(pitch));
+        if ((quorvane::accurate_path_count.taken != before) == accurate) found.push_back(pitch);
+    }
+    std::vector<double> batch_of(batch);
+    for (std::size_t i = 0; i < batch; ++i) batch_of[i] = found[i % found.size()];
+    return batch_of;
+}
+
+// quorvane_lengthdir_z over the given pitches, which decide its sine alone.
+timed pitch_of_sine(host::quorvane_exports& q, std::vector<double> pitches) {
+    return [&q, pitches] {
+        return time_per_call([&q, &pitches](const inputs&, std::size_t i) { return q.lengthdir_z(0, pitches[i], 1); });
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +250,13 @@ int main(int argc, char** argv) {
     const auto direction = [](host::direction_export f) -> timed {
         return [f] {
             return time_per_call([f](const inputs& in, std::size_t i) { return f(in.direction[i], in.pitch[i], in.length[i]); });
+        };
+    };
+    const auto placement_of = [](host::quorvane_exports& of) -> timed {
+        return [&of] {
+            return time_per_call([&of](const inputs& in, std::size_t i) {
+                return of.camera_set(in.direction[i], in.pitch[i], 0, 100, 200, 50, in.length[i], in.mode[i]);
+            });
         };
     };
     std::vector<comparison> comparisons = {
@@ -256,6 +291,8 @@ int main(int argc, char** argv) {
          [] { return time_per_call(own_cos_and_sin<false>); }},
         {"own cos and sin, accurate path / fast path", [] { return time_per_call(accurate_cos_and_sin); },
          [] { return time_per_call(own_cos_and_sin<true>); }},
+        {"quorvane_lengthdir_z, pitches of the accurate path / others", pitch_of_sine(q, hardest_pitches(true)),
+         pitch_of_sine(q, hardest_pitches(false))},
     };
 #if defined(__i386__)
     const std::pair<const char*, timed> computing[] = {{"quorvane_camera_set", camera_set},
@@ -270,6 +307,18 @@ int main(int argc, char** argv) {
                                [call] { return with_x87_control(0x027F, call); }});
     }
 #endif
+
+    if (argc > 2) {
+        host::quorvane_exports& other = library(argv[2]);
+        static const char* names[4] = {"quorvane_camera_set, this build / the other",
+                                       "quorvane_lengthdir_x, this build / the other",
+                                       "quorvane_lengthdir_y, this build / the other",
+                                       "quorvane_lengthdir_z, this build / the other"};
+        comparisons.push_back({names[0], camera_set, placement_of(other)});
+        comparisons.push_back({names[1], direction(q.lengthdir_x), direction(other.lengthdir_x)});
+        comparisons.push_back({names[2], direction(q.lengthdir_y), direction(other.lengthdir_y)});
+        comparisons.push_back({names[3], direction(q.lengthdir_z), direction(other.lengthdir_z)});
+    }
 
     for (int round = 0; round < rounds; ++round) {
         for (comparison& c : comparisons) {
