@@ -9,6 +9,12 @@
 #include <stdint.h>
 #include <string.h>
 
+// Bit 51 set marks a quiet NaN: not so on a processor of the legacy MIPS encoding, where it marks a
+// signalling one and the getters would hand a host what traps.
+#if defined(__mips__) && !defined(__mips_nan2008)
+#error "a NaN's quiet bit is bit 51 here only with the 2008 encoding: build with -mnan=2008"
+#endif
+
 namespace quorvane {
 
 constexpr uint64_t quiet_bit = uint64_t{1} << 51;

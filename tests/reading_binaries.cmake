@@ -52,12 +52,36 @@ function(version_resource_fixed_part out version)
     set(${out} ${fixed} PARENT_SCOPE)
 endfunction()
 
+# fused_multiply_add_in(out code): the first fused multiply-add in objdump's disassembly `code`, or
+# nothing, of any processor's: x86's FMA3 and FMA4 (vfmadd231sd, vfnmsubsd), ARM's (vfma.f64),
+# AArch64's and SVE's (fmadd, fmla, fmad, fnmsb), RISC-V's and LoongArch's (fmadd.d, xvfmadd.d),
+# s390x's (madbr, msdb, wfmadb, vfnmsdb), POWER's (fmadds, fnmsub., xsmaddadp, xvmsubmdp) and
+# MIPS's (madd.d, nmsub.s, maddf.d). Ordinary products pass, and so do the multiply-accumulates
+# that round the product first (ARM's vmla.f64) or work on integers (MIPS's madd, POWER's maddld).
+# tests/fused_multiply_add_forms.cmake tests it on a line of each.
+function(fused_multiply_add_in out code)
+    set(forms
+        "x?v?fn?m(add|sub)(sub|add)?[0-9]*[a-z]*"  # x86, AArch64, RISC-V, LoongArch, POWER's scalar
+        "fn?ml[as]" "fn?m(ad|sb)"                   # AArch64's vector and SVE's
+        "vfn?m[as]"                                 # ARM's, s390x's vector
+        "wfn?m[as][a-z]*" "vfn?m[as][a-z]+"         # s390x's vector
+        "m[as][de]br?"                              # s390x's scalar
+        "x[sv]n?m(add|sub)[am][a-z]+"               # POWER's VSX
+        "n?m(add|sub)f?[.][a-z0-9]+")               # MIPS's
+    list(JOIN forms "|" any)
+    if("${code}\n" MATCHES "[ \t](${any})[ \t.\n]")
+        set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    else()
+        set(${out} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # require_no_fused_multiply_add(code): fails if objdump's disassembly `code` holds a fused
-# multiply-add of any processor's (x86's FMA3 and FMA4, ARM's and AArch64's): every product is
-# rounded before it is added, on every target.
+# multiply-add: every product is rounded before it is added, on every target.
 function(require_no_fused_multiply_add code)
-    if(code MATCHES "[ \t](fn?m(add|sub)|fml[as]|vfn?m[as]|vfn?m(add|sub)[0-9a-z]*)[ \t.]")
-        fail("holds a fused multiply-add: ${CMAKE_MATCH_1}")
+    fused_multiply_add_in(found "${code}")
+    if(found)
+        fail("holds a fused multiply-add: ${found}")
     endif()
 endfunction()
 

@@ -68,6 +68,9 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
             -P ${tests}/proofs/check_proofs.cmake)
     set_tests_properties(portable_trig.proofs_hold PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 
+    # The check for fused multiply-adds that every target's binary check runs, on every form.
+    add_test(NAME binary.fused_multiply_add_forms COMMAND ${CMAKE_COMMAND} -P ${tests}/fused_multiply_add_forms.cmake)
+
     # The one-off search for the hardest arguments, which wrote trig_hard_cases.h (not run here).
     find_package(Threads REQUIRED)
     add_executable(find_hard_cases EXCLUDE_FROM_ALL ${tests}/find_hard_cases.cpp)

@@ -92,8 +92,18 @@ frame.addEventListener("load", async () => {
     q.quorvane_camera_set(45, 20, 0, 100, 200, 50, 10, 1);
     const own = fields.map((f) => String(q["quorvane_camera_" + f]()));
     const view = page.getElementById("camera_view");
-    await post({ shown, own, gridLines: view.querySelectorAll("line.ground").length,
-      target: Boolean(page.getElementById("view_target")), horizon: Boolean(page.getElementById("view_horizon")) });
+    // How far the ground's highest point on the screen lies below the horizon, in pixels, and how
+    // far the record's columns move when the digits change.
+    const ground = [...view.querySelectorAll("line.ground")];
+    const horizon = page.getElementById("view_horizon");
+    const groundTop = Math.min(...ground.map((l) => Math.min(Number(l.getAttribute("y1")), Number(l.getAttribute("y2")))));
+    const gap = horizon ? groundTop - (Number(horizon.getAttribute("y1")) + Number(horizon.getAttribute("y2"))) / 2 : NaN;
+    const columns = () => fields.slice(0, 3).map((f) => page.getElementById(f).getBoundingClientRect().left);
+    const before = columns();
+    page.getElementById("from_x").textContent = "1";
+    const moved = Math.max(...columns().map((x, i) => Math.abs(x - before[i])));
+    await post({ shown, own, gridLines: ground.length, gap, moved,
+      target: Boolean(page.getElementById("view_target")), horizon: Boolean(horizon) });
   } catch (error) {
     await post({ error: String(error && error.stack || error) });
   }
@@ -269,5 +279,7 @@ for (const name of Object.keys(browsers)) {
     assert.notDeepEqual(result.shown.slice(0, 3), ["108.13797681349374", "195.30153689607044", "46.579798566743314"],
       "the control moved nothing");
     assert.ok(result.gridLines > 100 && result.target && result.horizon, JSON.stringify(result));
+    assert.ok(Math.abs(result.gap) < 2, `the ground grid stops ${result.gap} pixels short of the horizon`);
+    assert.equal(result.moved, 0, "the record's columns move as the digits change");
   });
 }
