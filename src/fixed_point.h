@@ -42,7 +42,8 @@ inline fixed sub(const fixed& a, const fixed& b) {
 // product from the one of weight 2^-256 up, whose words below 2^-224 are dropped (with what the
 // columns below 2^-256, left out, would have carried: less than 7 units; and the last column's own
 // word: less than 1).
-inline fixed mul(const fixed& a, const fixed& b) {
+// (Out of line: the accurate path is rare, and its two dozen products would otherwise take 4 KiB.)
+[[gnu::noinline]] inline fixed mul(const fixed& a, const fixed& b) {
     fixed r;
     uint64_t low = 0;   // the column's sum, 96 bits: low + high 2^64
     uint32_t high = 0;
