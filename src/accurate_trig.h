@@ -74,28 +74,9 @@ __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce(double
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
     if (!(x > quarter_turn)) return {placed(m, e + 224), 0, false};
 
-    // x = m 2^e: the bits of 2/pi of weights 2^-(e-1) to 2^-(e+286), least significant word first.
-    // Those before them make multiples of 4 of m 2^e 2/pi; those after add less than 2^-233.
-    const int first = e - 2, word = (first + 64) / 32 - 2, shift = first - 32 * word;
-    uint32_t window[9];
-    for (int j = 0; j < 9; ++j) {
-        const auto at = [](int i) { return i < 0 ? 0u : trig::two_over_pi_bits[i]; };
-        const uint64_t pair = uint64_t{at(word + j)} << 32 | at(word + j + 1);
-        window[8 - j] = static_cast<uint32_t>(pair >> (32 - shift));
-    }
-    // m times the window modulo 2^288: x 2/pi modulo 4, its top two bits the quadrant.
-    const uint32_t m_low = static_cast<uint32_t>(m), m_high = static_cast<uint32_t>(m >> 32);
+    // x 2/pi modulo 4 from the 288 bits of 2/pi that matter, within 2^-233.
     uint32_t p[9];
-    uint64_t carry = 0;
-    for (int i = 0; i < 9; ++i) {
-        const uint64_t t = uint64_t{m_low} * window[i] + carry;
-        p[i] = static_cast<uint32_t>(t), carry = t >> 32;
-    }
-    carry = 0;
-    for (int i = 0; i < 8; ++i) {
-        const uint64_t t = uint64_t{m_high} * window[i] + p[i + 1] + carry;
-        p[i + 1] = static_cast<uint32_t>(t), carry = t >> 32;
-    }
+    times_two_over_pi(x, p);
     unsigned quadrant = p[8] >> 30;
     p[8] &= 0x3FFFFFFF;
     const bool negative = (p[8] >> 29) != 0;

@@ -64,42 +64,48 @@ inline double power_of_two(int e) {
 // Bit word i of 2/pi's fraction; the words before the binary point are 0.
 inline uint32_t two_over_pi_word(int i) { return i < 0 ? 0 : trig::two_over_pi_bits[i]; }
 
-// From 2^19 on (Payne and Hanek): x is M * 2^E with M an integer below 2^53, and x * 2/pi modulo 4
-// needs only the bits of 2/pi from weight 2^-(E-1) on, since the earlier ones give multiples of 4.
-// 224 of them, times M, give the product modulo 4 to within M * 2^-222 < 2^-169: its top two bits
-// are k mod 4 and the 222 below them the fraction, which is taken to [-1/2, 1/2) and times pi/2
-// is r. A fraction's leading bit lies within 2^-62 of the binary point for every double, so the
-// 96 bits kept after it are exact but for the last, and the product with pi/2 as a pair adds 2^-104.
-// (Its arrays are indexed by loop counters within their bounds alone: no stack guard, which on
-// Apple's platforms would bind the guard's symbols from libSystem.)
-__attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(double x) {
+// x = M * 2^E (M an integer below 2^53) times 2/pi, modulo 4, as the low 32 * words bits of M times
+// the bits of 2/pi from weight 2^-(E-1) on, least significant word first: the earlier bits give
+// multiples of 4, and those after the window add less than M 2^(2 - 32 words). Its top two bits
+// are k mod 4 and the rest the fraction. (Its arrays are indexed by loop counters within their
+// bounds alone: no stack guard, which on Apple's platforms would bind the guard's symbols from
+// libSystem.)
+template <int words>
+__attribute__((always_inline)) inline void times_two_over_pi(double x, uint32_t (&p)[words]) {
     uint64_t bits;
     memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1075;
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
 
-    // The window: 7 words from bit E - 1 on (bit i of weight 2^-i), least significant first.
-    const int first = e - 2;  // as a 0-based bit offset into the fraction; -35 or more
+    // The window, from bit E - 1 on (bit i of weight 2^-i).
+    const int first = e - 2;  // as a 0-based bit offset into the fraction; -55 or more for x >= pi/4
     const int word = (first + 64) / 32 - 2, shift = first - 32 * word;
-    uint32_t window[7];
-    for (int j = 0; j < 7; ++j) {
+    uint32_t window[words];
+    for (int j = 0; j < words; ++j) {
         const uint64_t pair = uint64_t{two_over_pi_word(word + j)} << 32 | two_over_pi_word(word + j + 1);
-        window[6 - j] = static_cast<uint32_t>(pair >> (32 - shift));
+        window[words - 1 - j] = static_cast<uint32_t>(pair >> (32 - shift));
     }
 
-    // The low 224 bits of M times the window, in 32-bit words.
     const uint32_t m_low = static_cast<uint32_t>(m), m_high = static_cast<uint32_t>(m >> 32);
-    uint32_t p[7];
     uint64_t carry = 0;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < words; ++i) {
         const uint64_t t = uint64_t{m_low} * window[i] + carry;
         p[i] = static_cast<uint32_t>(t), carry = t >> 32;
     }
     carry = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < words - 1; ++i) {
         const uint64_t t = uint64_t{m_high} * window[i] + p[i + 1] + carry;
         p[i + 1] = static_cast<uint32_t>(t), carry = t >> 32;
     }
+}
+
+// From 2^19 on (Payne and Hanek): 224 bits of 2/pi give x * 2/pi modulo 4 to within
+// M * 2^-222 < 2^-169; its fraction is taken to [-1/2, 1/2) and times pi/2 is r. A fraction's
+// leading bit lies within 2^-62 of the binary point for every double, so the 96 bits kept after it
+// are exact but for the last, and the product with pi/2 as a pair adds 2^-104.
+__attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(double x) {
+    uint32_t p[7];
+    times_two_over_pi(x, p);
 
     unsigned quadrant = p[6] >> 30;
     p[6] &= 0x3FFFFFFF;

@@ -8,6 +8,8 @@
 //   generate_trig_constants PORTABLE_OUTPUT ACCURATE_OUTPUT
 #include <mpfr.h>
 
+#include "mpfr_number.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,17 +30,7 @@ constexpr double sin_part[3] = {-0x1.5555555555555p-3, 0x1.1111110fbbb1cp-7, -0x
 constexpr double cos_part[3] = {-0x1p-1, 0x1.55555555553e9p-5, -0x1.6c16b8515c8a3p-10};
 constexpr double sin_part_error = 0x1.55556ap-57, cos_part_error = 0x1.074a22p-68;
 
-struct mp {
-    mpfr_t v;
-    mp() { mpfr_init2(v, precision); }
-    explicit mp(double d) : mp() { mpfr_set_d(v, d, MPFR_RNDN); }
-    mp(const mp& o) : mp() { mpfr_set(v, o.v, MPFR_RNDN); }
-    mp& operator=(const mp& o) {
-        mpfr_set(v, o.v, MPFR_RNDN);
-        return *this;
-    }
-    ~mp() { mpfr_clear(v); }
-};
+using mp = mpfr_number<precision>;
 
 double rounded(const mp& x) { return mpfr_get_d(x.v, MPFR_RNDN); }
 

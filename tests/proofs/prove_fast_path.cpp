@@ -23,23 +23,14 @@
 #include <utility>
 #include <vector>
 
+#include "../mpfr_number.h"
 #include "portable_trig_constants.h"
 
 namespace {
 
 constexpr mpfr_prec_t precision = 300;
 
-struct mp {
-    mpfr_t v;
-    mp() { mpfr_init2(v, precision); }
-    explicit mp(double d) : mp() { mpfr_set_d(v, d, MPFR_RNDN); }
-    mp(const mp& o) : mp() { mpfr_set(v, o.v, MPFR_RNDN); }
-    mp& operator=(const mp& o) {
-        mpfr_set(v, o.v, MPFR_RNDN);
-        return *this;
-    }
-    ~mp() { mpfr_clear(v); }
-};
+using mp = mpfr_number<precision>;
 
 // x as Gappa reads it, rounded up or down to 200 bits.
 std::string text(const mp& x, mpfr_rnd_t direction) {
