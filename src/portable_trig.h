@@ -40,12 +40,11 @@ struct table_point {
 inline table_point split_at_table(double a, double b) {
     const bool negative = a < 0;
     const double t = negative ? -a : a;
-    // i = t * 128 rounded to an integer, from the low bits of the sum that rounds it.
-    const double shifted = t * 128 + 0x1.8p52;
-    uint64_t bits;
-    memcpy(&bits, &shifted, sizeof bits);
-    const int i = static_cast<int>(bits & 0xFF);
-    const double d = t - (shifted - 0x1.8p52) * 0x1p-7, z = d * d;
+    // i = t * 128 rounded to an integer by the sum that rounds it, and converted: no look at a
+    // double's bits on this path, which costs the translation to JavaScript dear.
+    const double nearest = (t * 128 + 0x1.8p52) - 0x1.8p52;
+    const int i = static_cast<int>(nearest);
+    const double d = t - nearest * 0x1p-7, z = d * d;
     return {trig::sin_table[i], trig::cos_table[i], d, negative ? -b : b, negative,
             d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }
@@ -133,25 +132,48 @@ template <bool tested = true>
     return {cos_x, x < 0 ? -sin_x : sin_x};
 }
 
+// cos and sin of ax >= pi/4 from its reduction, by quadrant (NaN where the rounding test fails).
+template <bool tested>
+inline double cos_in_quadrant(const reduced_angle& reduced) {
+    const double a = reduced.r.hi, b = reduced.r.lo;
+    switch (reduced.quadrant) {
+        case 0: return cos_of_reduced<tested>(a, b);
+        case 1: return -sin_of_reduced<tested>(a, b);
+        case 2: return -cos_of_reduced<tested>(a, b);
+        default: return sin_of_reduced<tested>(a, b);
+    }
+}
+template <bool tested>
+inline double sin_in_quadrant(const reduced_angle& reduced) {
+    const double a = reduced.r.hi, b = reduced.r.lo;
+    switch (reduced.quadrant) {
+        case 0: return sin_of_reduced<tested>(a, b);
+        case 1: return cos_of_reduced<tested>(a, b);
+        case 2: return -sin_of_reduced<tested>(a, b);
+        default: return -cos_of_reduced<tested>(a, b);
+    }
+}
+
+// The huge arguments and the accurate path each out of line, returning a double: the reductions
+// below 2^19 then stay in registers (where a reduced angle's address is taken, in WebAssembly and
+// its translation, each call keeps it in memory).
+template <bool tested>
+[[gnu::noinline]] inline double cos_of_huge(double ax) { return cos_in_quadrant<tested>(reduce_huge(ax)); }
+template <bool tested>
+[[gnu::noinline]] inline double sin_of_huge(double ax) { return sin_in_quadrant<tested>(reduce_huge(ax)); }
+[[gnu::noinline]] inline double accurate_cos(double x) { return accurate::cos_sin(x).cos; }
+[[gnu::noinline]] inline double accurate_sin(double x) { return accurate::cos_sin(x).sin; }
+
 template <bool tested = true>
 [[gnu::noinline]] inline double portable_cos(double x) {
     if (x != x || x - x != 0) return x - x;
     const double ax = x < 0 ? -x : x;
     if (ax < tiny_limit) return 1;
     double c;
-    if (!(ax > quarter_turn)) {
-        c = cos_of_reduced<tested>(ax, 0);
-    } else {
-        const reduced_angle reduced = reduce(ax);
-        const double a = reduced.r.hi, b = reduced.r.lo;
-        switch (reduced.quadrant) {
-            case 0: c = cos_of_reduced<tested>(a, b); break;
-            case 1: c = -sin_of_reduced<tested>(a, b); break;
-            case 2: c = -cos_of_reduced<tested>(a, b); break;
-            default: c = sin_of_reduced<tested>(a, b); break;
-        }
-    }
-    return c == c ? c : accurate::cos_sin(x).cos;
+    if (!(ax > quarter_turn)) c = cos_of_reduced<tested>(ax, 0);
+    else if (ax < medium_limit) c = cos_in_quadrant<tested>(reduce_medium(ax));
+    else c = cos_of_huge<tested>(ax);
+    return c == c ? c : accurate_cos(x);
 }
 
 template <bool tested = true>
@@ -160,19 +182,10 @@ template <bool tested = true>
     const double ax = x < 0 ? -x : x;
     if (ax < tiny_limit) return x;
     double s;
-    if (!(ax > quarter_turn)) {
-        s = sin_of_reduced<tested>(ax, 0);
-    } else {
-        const reduced_angle reduced = reduce(ax);
-        const double a = reduced.r.hi, b = reduced.r.lo;
-        switch (reduced.quadrant) {
-            case 0: s = sin_of_reduced<tested>(a, b); break;
-            case 1: s = cos_of_reduced<tested>(a, b); break;
-            case 2: s = -sin_of_reduced<tested>(a, b); break;
-            default: s = -cos_of_reduced<tested>(a, b); break;
-        }
-    }
-    if (s != s) return accurate::cos_sin(x).sin;
+    if (!(ax > quarter_turn)) s = sin_of_reduced<tested>(ax, 0);
+    else if (ax < medium_limit) s = sin_in_quadrant<tested>(reduce_medium(ax));
+    else s = sin_of_huge<tested>(ax);
+    if (s != s) return accurate_sin(x);
     return x < 0 ? -s : s;
 }
 
