@@ -20,8 +20,9 @@ set_target_properties(quorvane_extension_portable PROPERTIES INTERPROCEDURAL_OPT
 # The package for JavaScript hosts, in package/: package.json; for each module, the module itself
 # and the scripts that carry its translation to JavaScript (an ES module, a classic script, a
 # CommonJS module, and the classic script by the name CommonJS loads it), their type declarations,
-# and the declarations of the classic scripts' globals; the README and the license. The runtime
-# module is the package's main entry, the portable one its entry quorvane-extension/portable.
+# and the declarations of the classic scripts' globals; the package's own README (web/README.md)
+# and the license. The runtime module is the package's main entry, the portable one its entry
+# quorvane-extension/portable.
 # `npm pack` makes of it quorvane-extension-VERSION.tgz, the release archive of this target.
 # The translation is Binaryen's wasm2js, the version the package's scripts were written and tested
 # for: its output is edited (web_package.cmake), and another version's may differ.
@@ -34,7 +35,7 @@ endif()
 set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
-set(copied ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
+set(copied ${templates}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 set(entry_scripts ${QUORVANE_PACKAGE_DIR}/classic.d.ts)
 set(entry_commands)
 foreach(entry quorvane_extension quorvane_extension_portable)

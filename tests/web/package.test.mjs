@@ -94,7 +94,7 @@ test("the portable entry's module imports nothing, and its forms define exactly 
   assert.deepEqual(Object.keys(classicScript("quorvane-extension/portable/classic")).sort(), [...names].sort());
 });
 
-test("the portable entry meets the reference cases, nearly all of them bit for bit", async (t) => {
+test("the portable entry meets the reference cases, every value bit for bit", async (t) => {
   for (const [where, scope] of [["ES module", portable], ["classic script", classicScript("quorvane-extension/portable/classic")]]) {
     await t.test(where, () => {
       const result = judge(scope, cases);
@@ -166,5 +166,20 @@ test("the scripts give the module's own bits, in both entries", () => {
         for (const name of getters) assertSameValue(scope[name](), own[name](), `${entry}, ${where}: ${name}() after ${call}`);
       }
     }
+  }
+});
+
+test("the package's README is its own, and links to no file the package does not hold", async () => {
+  const { existsSync } = await import("node:fs");
+  const path = await import("node:path");
+  const root = path.dirname(require.resolve("quorvane-extension/package.json"));
+  const readme = readFileSync(path.join(root, "README.md"), "utf8");
+  assert.match(readme, /^# quorvane-extension\n/, "the package carries another README");
+  for (const [, target] of readme.matchAll(/\]\(([^)\s]+)\)|src="([^"]+)"/g)) {
+    if (!target || /^[a-z]+:|^#/.test(target)) continue;
+    assert.ok(existsSync(path.join(root, target.split("#")[0])), `the README links to ${target}, which the package does not hold`);
+  }
+  for (const name of names) {
+    assert.ok(readme.includes(name) || readme.includes(name.replace(/^quorvane_camera/, "")), `the README names no ${name}`);
   }
 });
