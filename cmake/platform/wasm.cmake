@@ -39,7 +39,7 @@ set(copied ${templates}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
 set(entry_scripts ${QUORVANE_PACKAGE_DIR}/classic.d.ts)
 set(entry_commands)
 foreach(entry quorvane_extension quorvane_extension_portable)
-    foreach(kind .mjs .js .cjs _classic.cjs .wasm .d.ts .d.cts)
+    foreach(kind .mjs .node.mjs .js .cjs _classic.cjs .wasm .d.ts .d.cts)
         list(APPEND entry_scripts ${QUORVANE_PACKAGE_DIR}/${entry}${kind})
     endforeach()
     set(module $<TARGET_FILE:${entry}>)
@@ -61,7 +61,8 @@ add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/README.md ${Q
     ${entry_commands}
     DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
-        ${templates}/quorvane_extension.cjs.in ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in
+        ${templates}/quorvane_extension.cjs.in ${templates}/quorvane_extension.node.mjs.in
+        ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in
         ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
         ${QUORVANE_EXPORT_LIST} ${QUORVANE_EXPORT_HEADER} ${CMAKE_CURRENT_LIST_DIR}/../modules/exports.cmake
     COMMENT "Writing the JavaScript package")

@@ -1,5 +1,6 @@
 # Writes one entry of the JavaScript package from TRANSLATION, what wasm2js made of the built
-# WebAssembly module: its ES module ENTRY.mjs, its classic script ENTRY.js, its CommonJS module
+# WebAssembly module: its ES module ENTRY.mjs (and ENTRY.node.mjs, Node's, over the CommonJS
+# module), its classic script ENTRY.js, its CommonJS module
 # ENTRY.cjs and the classic script again as ENTRY_classic.cjs, which `require` loads to define the
 # globals; their type declarations ENTRY.d.ts and ENTRY.d.cts; and, for the runtime entry, the
 # declarations of the globals, classic.d.ts. The names and declarations are the exports' own
@@ -95,11 +96,15 @@ set(js_header "${lead}
 set(cjs_header "${lead}
 // A CommonJS module, for require(): its exports are the library's functions. Every argument and
 // result is a number.")
+set(node.mjs_header "${lead}
+// The ES module that Node (and every runtime that takes the \"node\" condition) imports: the
+// CommonJS module's functions, so that import and require of this entry share one instance, and
+// one camera. Every argument and result is a number.")
 configure_file(${TEMPLATES}/instance.js.in ${OUT}/${ENTRY}.instance.js @ONLY)
 file(READ ${OUT}/${ENTRY}.instance.js QUORVANE_INSTANCE)
 file(REMOVE ${OUT}/${ENTRY}.instance.js)
 string(STRIP "${QUORVANE_INSTANCE}" QUORVANE_INSTANCE)
-foreach(kind mjs js cjs)
+foreach(kind mjs js cjs node.mjs)
     string(CONFIGURE "${${kind}_header}" QUORVANE_HEADER @ONLY)
     configure_file(${TEMPLATES}/quorvane_extension.${kind}.in ${OUT}/${ENTRY}.${kind} @ONLY)
 endforeach()

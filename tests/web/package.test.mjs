@@ -169,6 +169,19 @@ test("the scripts give the module's own bits, in both entries", () => {
   }
 });
 
+test("in Node, import and require of one entry share one camera; the other entry and the classic script keep their own", () => {
+  for (const [entry, imported] of [["quorvane-extension", q], ["quorvane-extension/portable", portable]]) {
+    const required = require(entry);
+    imported.quorvane_camera_set(30, 20, 0, 100, 200, 50, 10, 1);
+    assert.equal(required.quorvane_camera_from_x(), 108.13797681349374, `${entry}: require sees no placement made through import`);
+    required.quorvane_camera_set(30, 20, 0, 7, 200, 50, 10, 1);
+    assert.equal(imported.quorvane_camera_to_x(), 7, `${entry}: import sees no placement made through require`);
+  }
+  q.quorvane_camera_set(30, 20, 0, -5, 200, 50, 10, 1);
+  assert.equal(portable.quorvane_camera_to_x(), 7, "the portable entry shares the main entry's camera");
+  assert.equal(classicScript().quorvane_camera_to_x(), 0, "a classic script shares a module's camera");
+});
+
 test("the package's README is its own, and links to no file the package does not hold", async () => {
   const { existsSync } = await import("node:fs");
   const path = await import("node:path");
