@@ -22,7 +22,8 @@ set_target_properties(quorvane_extension_portable PROPERTIES INTERPROCEDURAL_OPT
 # CommonJS module, and the classic script by the name CommonJS loads it), their type declarations,
 # and the declarations of the classic scripts' globals; the package's own README (web/README.md)
 # and the license. The runtime module is the package's main entry, the portable one its entry
-# quorvane-extension/portable.
+# quorvane-extension/portable; for resolvers that know no "exports" (TypeScript's node10, Parcel's
+# default), typesVersions and a folder per subpath with a package.json that points at its files.
 # `npm pack` makes of it quorvane-extension-VERSION.tgz, the release archive of this target.
 # The translation is Binaryen's wasm2js, the version the package's scripts were written and tested
 # for: its output is edited (web_package.cmake), and another version's may differ.
@@ -58,8 +59,11 @@ foreach(entry quorvane_extension quorvane_extension_portable)
 endforeach()
 add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/README.md ${QUORVANE_PACKAGE_DIR}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy ${copied} ${QUORVANE_PACKAGE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${templates}/subpaths ${QUORVANE_PACKAGE_DIR}
     ${entry_commands}
     DEPENDS quorvane_extension quorvane_extension_portable ${copied} ${templates}/instance.js.in
+        ${templates}/subpaths/classic/package.json ${templates}/subpaths/portable/package.json
+        ${templates}/subpaths/portable/classic/package.json
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
         ${templates}/quorvane_extension.cjs.in ${templates}/quorvane_extension.node.mjs.in
         ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in

@@ -98,6 +98,8 @@ const resolutions = {
   bundler: { module: "esnext", moduleResolution: "bundler" },
   node16: { module: "node16", moduleResolution: "node16" },
   nodenext: { module: "nodenext", moduleResolution: "nodenext" },
+  // (TypeScript's default for module commonjs, which knows no "exports": typesVersions serve it.)
+  node10: { module: "commonjs", moduleResolution: "node10" },
 };
 const good = (q) => `const x: number = ${q}quorvane_lengthdir_x(30, 20, 10);
 const set: number = ${q}quorvane_camera_set(30, 20, 0, 100, 200, 50, 10, 1);
@@ -111,13 +113,19 @@ const programs = {
   "an ES consumer": { file: "consumer.mts", head: `import * as q from "quorvane-extension";\n`, q: "q." },
   "a CommonJS consumer": { file: "consumer.cts", head: `import q = require("quorvane-extension");\n`, q: "q." },
   "a page's script on the globals": { file: "page.ts", head: `/// <reference types="quorvane-extension/classic" />\n`, q: "" },
+  "an ES consumer of the portable entry": { file: "portable.mts", head: `import * as q from "quorvane-extension/portable";\n`,
+    q: "q." },
+  "a page's script on the portable globals": { file: "portable_page.ts",
+    head: `/// <reference types="quorvane-extension/portable/classic" />\n`, q: "" },
 };
 
 test("the type declarations check under tsc --strict with every resolution, and catch wrong calls", () => {
   for (const [resolution, options] of Object.entries(resolutions)) {
-    for (const [what, { file, head, q }] of Object.entries(programs)) {
-      // (A CommonJS consumer is one only where the module system has CommonJS.)
+    for (let [what, { file, head, q }] of Object.entries(programs)) {
+      // (A CommonJS consumer is one only where the module system has CommonJS; under node10,
+      // which has nothing else, an ES consumer's file is a .ts that it compiles to CommonJS.)
       if (resolution === "bundler" && file.endsWith(".cts")) continue;
+      if (resolution === "node10") file = file.replace(/\.mts$/, ".ts");
       const dir = path.resolve("typescript", resolution, path.basename(file, path.extname(file)));
       const ok = typecheck(path.join(dir, "good"), { [file]: head + good(q) }, options);
       assert.equal(ok.status, 0, `${resolution}, ${what}:\n${ok.output}`);
