@@ -30,7 +30,7 @@ inline double polynomial(const double (&c)[n], double z) {
 // the table holds as pairs, and d = |a| - c, exact (by Sterbenz's lemma for i >= 1) and at most
 // 1/256 in magnitude; b carries a's sign taken off.
 struct table_point {
-    const double* sin_c;  // hi, lo
+    const double* sin_c;  // hi, lo, and hi split
     const double* cos_c;
     double d, b;
     bool negative;
@@ -53,7 +53,7 @@ inline table_point split_at_table(double a, double b) {
 // cos(c) (sin(d) - d) and b cos(c + d), taken in doubles: the pair is within 2^-66.37 of the
 // exact value, relative to it (tests/proofs/fast_sin.g, for every table entry).
 inline double_double sin_at(const table_point& p) {
-    const double_double cd = two_product(p.cos_c[0], p.d);
+    const double_double cd = two_product(p.cos_c[0], {p.cos_c[2], p.cos_c[3]}, p.d);
     const double_double main = fast_two_sum(p.sin_c[0], cd.hi);  // sin(c) >= 1/128 >= |cos(c) d|, or 0
     const double early = (p.sin_c[1] + p.cos_c[1] * p.d) + p.b * (p.cos_c[0] - p.sin_c[0] * p.d);
     const double small = ((main.lo + cd.lo) + (p.sin_c[0] * p.cos_part + p.cos_c[0] * p.sin_part)) + early;
@@ -63,7 +63,7 @@ inline double_double sin_at(const table_point& p) {
 // cos(c + d + b) = cos(c) - sin(c) d, in pairs, plus cos(c) (cos(d) - 1), -sin(c) (sin(d) - d) and
 // -b sin(c + d), likewise: within 2^-67.48 (tests/proofs/fast_cos.g).
 inline double_double cos_at(const table_point& p) {
-    const double_double sd = two_product(p.sin_c[0], p.d);
+    const double_double sd = two_product(p.sin_c[0], {p.sin_c[2], p.sin_c[3]}, p.d);
     const double_double main = fast_two_sum(p.cos_c[0], -sd.hi);  // cos(c) > 0.7 > |sin(c) d|
     const double early = (p.cos_c[1] - p.sin_c[1] * p.d) - p.b * (p.sin_c[0] + p.cos_c[0] * p.d);
     const double small = ((main.lo - sd.lo) + (p.cos_c[0] * p.cos_part - p.sin_c[0] * p.sin_part)) + early;

@@ -177,10 +177,11 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out, "};\n\n");
 
-    std::fprintf(out, "// sin(i/128) and cos(i/128) for i = 0, 1, ..., %d, each as a pair of doubles: hi, lo.\n",
+    std::fprintf(out, "// sin(i/128) and cos(i/128) for i = 0, 1, ..., %d, each as a pair of doubles, hi and lo, then\n"
+                      "// hi split into its high 26 bits and the rest, as split() in double_double.h splits it.\n",
                  table_entries - 1);
     for (const bool sine : {true, false}) {
-        std::fprintf(out, "constexpr double %s_table[%d][2] = {", sine ? "sin" : "cos", table_entries);
+        std::fprintf(out, "constexpr double %s_table[%d][4] = {", sine ? "sin" : "cos", table_entries);
         for (int i = 0; i < table_entries; ++i) {
             mp c, v;
             mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 7, MPFR_RNDN);
@@ -188,7 +189,10 @@ int main(int argc, char** argv) {
             else mpfr_cos(v.v, c.v, MPFR_RNDN);
             const double hi = rounded(v);
             mpfr_sub_d(v.v, v.v, hi, MPFR_RNDN);
-            std::fprintf(out, "\n    {%a, %a}%s", hi, rounded(v), i + 1 < table_entries ? "," : "");
+            // (Veltkamp's split, each step one rounded double operation, as the library makes it.)
+            volatile double scaled = 0x1.0000002p27 * hi, difference = scaled - hi;
+            const double high = scaled - difference, low = hi - high;
+            std::fprintf(out, "\n    {%a, %a, %a, %a}%s", hi, rounded(v), high, low, i + 1 < table_entries ? "," : "");
         }
         std::fprintf(out, "};\n\n");
     }
