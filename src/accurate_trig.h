@@ -3,8 +3,8 @@
 // point (fixed_point.h), rounded once. That is closer than any double's cosine or sine comes to a
 // midpoint between two doubles but by far less than the known worst cases need (2^-126 of the
 // value for sin below 2^-17, 2^-142 for cos, 2^-119 beyond), so that each result is the exact value
-// correctly rounded; the path checks it, and a result it could not round with certainty would be
-// counted by the tests' hook. Integer operations only, the same bits on every processor.
+// correctly rounded; in the tests a hook checks it, counting any result that its bound could not
+// round with certainty. Integer operations only, the same bits on every processor.
 //
 // The bound, in units u = 2^-224 (every product below the exact one by less than 8u):
 // - The reduced argument r, |r| <= pi/4: x itself, exact, when x <= pi/4; otherwise x * 2/pi
@@ -77,23 +77,12 @@ __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce(double
     // x 2/pi modulo 4 from the 288 bits of 2/pi that matter, within 2^-233.
     uint32_t p[9];
     times_two_over_pi(x, p);
-    unsigned quadrant = p[8] >> 30;
-    p[8] &= 0x3FFFFFFF;
-    const bool negative = (p[8] >> 29) != 0;
-    if (negative) {  // a fraction f of 1/2 or more: 1 - f, of the next quadrant
-        ++quadrant;
-        uint64_t borrow = 0;
-        for (int i = 0; i < 9; ++i) {
-            const uint64_t t = uint64_t{0} - p[i] - borrow;
-            p[i] = static_cast<uint32_t>(t), borrow = t >> 63;
-        }
-        p[8] &= 0x3FFFFFFF;
-    }
+    const quadrant_and_sign q = to_nearest_fraction(p);
     // Twice the fraction, below 1, to 224 bits (2^285 itself, a fraction of exactly 1/2, cannot
     // arise: no double lies so near an odd multiple of pi/4), times pi/4.
     fixed twice;
     for (int i = 0; i < fixed_words; ++i) twice.w[i] = p[i + 1] >> 29 | p[i + 2] << 3;
-    return {mul(twice, trig::accurate_quarter_pi), quadrant & 3, negative};
+    return {mul(twice, trig::accurate_quarter_pi), q.quadrant, q.negative};
 }
 
 struct sin_and_cos_fixed {
@@ -131,18 +120,17 @@ inline double rounded(const fixed& y) {
     return from_53_bits(m) * power_of_two(s + 1 - 224);
 }
 
-// y rounded, once its bound, 64u + 2^-160 y, shows that the exact value rounds the same way.
+// y rounded; the tests' hook counts it where its bound, 64u + 2^-160 y, leaves the exact value's
+// rounding in doubt (never, if the bound holds).
 inline double rounded_with_bound(const fixed& y) {
+#ifdef QUORVANE_ACCURATE_PATH_HOOK
     const uint64_t relative = bits_from(y, 160);  // 2^-160 y, in units
     fixed bound = {};
     bound.w[0] = static_cast<uint32_t>(relative), bound.w[1] = static_cast<uint32_t>(relative >> 32);
     bound = add(bound, fixed{{65}});
-    const double low = rounded(sub(y, bound)), result = rounded(y);
-#ifdef QUORVANE_ACCURATE_PATH_HOOK
-    if (low != rounded(add(y, bound))) ++accurate_path_count.undecided;
+    if (rounded(sub(y, bound)) != rounded(add(y, bound))) ++accurate_path_count.undecided;
 #endif
-    (void)low;
-    return result;
+    return rounded(y);
 }
 
 // The cosine and sine of x, finite and at least 2^-27 in magnitude, correctly rounded. (Its words'
@@ -154,15 +142,7 @@ __attribute__((noinline, no_stack_protector)) inline cos_and_sin cos_sin(double 
     const reduced_angle a = reduce(x < 0 ? -x : x);
     const sin_and_cos_fixed v = of_reduced(a.r);
     const double s = rounded_with_bound(v.sin), c = rounded_with_bound(v.cos);
-    const double sin_rho = a.negative ? -s : s;  // of rho = x - k pi/2; cos rho = c
-    double cos_x, sin_x;
-    switch (a.quadrant) {
-        case 0: cos_x = c, sin_x = sin_rho; break;
-        case 1: cos_x = -sin_rho, sin_x = c; break;
-        case 2: cos_x = -c, sin_x = -sin_rho; break;
-        default: cos_x = sin_rho, sin_x = -c; break;
-    }
-    return {cos_x, x < 0 ? -sin_x : sin_x};
+    return turned({c, a.negative ? -s : s}, a.quadrant, x < 0);  // of rho = |x| - k pi/2
 }
 
 }  // namespace accurate

@@ -30,20 +30,16 @@ inline double_double split(double a) {
     return {high, a - high};
 }
 
-// a * b exactly, for products far from overflow and underflow (Dekker).
-inline double_double two_product(double a, double b) {
-    const double p = a * b;
-    const double_double x = split(a), y = split(b);
-    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
-}
-
-// a * b exactly, for a given with its split (split(a), made beforehand) and products far from
-// overflow and underflow: two_product's bits, with one split fewer.
+// a * b exactly, for a given with its split (split(a), made beforehand where a is a constant) and
+// products far from overflow and underflow (Dekker).
 inline double_double two_product(double a, double_double a_split, double b) {
     const double p = a * b;
     const double_double y = split(b);
     return {p, ((a_split.hi * y.hi - p) + a_split.hi * y.lo + a_split.lo * y.hi) + a_split.lo * y.lo};
 }
+
+// a * b exactly, for products far from overflow and underflow.
+inline double_double two_product(double a, double b) { return two_product(a, split(a), b); }
 
 // (a.hi + a.lo) * (b.hi + b.lo) to about 2^-102 of the product, its lo's lo dropped.
 inline double_double product(double_double a, double_double b) {

@@ -121,15 +121,7 @@ template <bool tested = true>
     const table_point point = split_at_table(reduced.r.hi, reduced.r.lo);
     const double c = rounded_or_nan<tested>(cos_at(point)), s = rounded_or_nan<tested>(sin_at(point));
     if (c != c || s != s) return accurate::cos_sin(x);
-    // cos and sin of ax in each quadrant; then sin(-ax) = -sin(ax).
-    double cos_x, sin_x;
-    switch (reduced.quadrant) {
-        case 0: cos_x = c, sin_x = s; break;
-        case 1: cos_x = -s, sin_x = c; break;
-        case 2: cos_x = -c, sin_x = -s; break;
-        default: cos_x = s, sin_x = -c; break;
-    }
-    return {cos_x, x < 0 ? -sin_x : sin_x};
+    return turned({c, s}, reduced.quadrant, x < 0);
 }
 
 // cos and sin of ax >= pi/4 from its reduction, by quadrant (NaN where the rounding test fails).

@@ -99,6 +99,29 @@ __attribute__((always_inline)) inline void times_two_over_pi(double x, uint32_t 
     }
 }
 
+// The quadrant k mod 4 of times_two_over_pi's p, which is left holding the fraction nearest 0 in
+// magnitude: f, or 1 - f for f of 1/2 or more (negative, and of the next quadrant).
+struct quadrant_and_sign {
+    unsigned quadrant;
+    bool negative;
+};
+template <int words>
+__attribute__((always_inline)) inline quadrant_and_sign to_nearest_fraction(uint32_t (&p)[words]) {
+    unsigned quadrant = p[words - 1] >> 30;
+    p[words - 1] &= 0x3FFFFFFF;
+    const bool negative = (p[words - 1] >> 29) != 0;
+    if (negative) {
+        ++quadrant;
+        uint64_t borrow = 0;
+        for (int i = 0; i < words; ++i) {
+            const uint64_t t = uint64_t{0} - p[i] - borrow;
+            p[i] = static_cast<uint32_t>(t), borrow = t >> 63;
+        }
+        p[words - 1] &= 0x3FFFFFFF;
+    }
+    return {quadrant & 3, negative};
+}
+
 // From 2^19 on (Payne and Hanek): 224 bits of 2/pi give x * 2/pi modulo 4 to within
 // M * 2^-222 < 2^-169; its fraction is taken to [-1/2, 1/2) and times pi/2 is r. A fraction's
 // leading bit lies within 2^-62 of the binary point for every double, so the 96 bits kept after it
@@ -106,20 +129,7 @@ __attribute__((always_inline)) inline void times_two_over_pi(double x, uint32_t 
 __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(double x) {
     uint32_t p[7];
     times_two_over_pi(x, p);
-
-    unsigned quadrant = p[6] >> 30;
-    p[6] &= 0x3FFFFFFF;
-    const bool negative = (p[6] >> 29) != 0;
-    if (negative) {
-        // 2^222 minus the fraction, and one more quadrant.
-        ++quadrant;
-        uint64_t borrow = 1;
-        for (int i = 0; i < 7; ++i) {
-            const uint64_t t = uint64_t{static_cast<uint32_t>(~p[i])} + borrow;
-            p[i] = static_cast<uint32_t>(t), borrow = t >> 32;
-        }
-        p[6] &= 0x3FFFFFFF;
-    }
+    const quadrant_and_sign q = to_nearest_fraction(p);
 
     // The fraction from its leading word and the three below it, as a pair.
     int lead = 6;
@@ -130,7 +140,7 @@ __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(d
     const double scale = power_of_two(32 * (lead - 3) - 222);
     const double_double r = product({f.hi * scale, f.lo * scale}, {trig::half_pi_hi, trig::half_pi_lo});
     const double_double normal = fast_two_sum(r.hi, r.lo);
-    return {negative ? double_double{-normal.hi, -normal.lo} : normal, quadrant & 3};
+    return {q.negative ? double_double{-normal.hi, -normal.lo} : normal, q.quadrant};
 }
 
 // x >= pi/4, finite.
