@@ -94,15 +94,6 @@ inline double rounded_or_nan(double_double y) {
     return r + err * rounding_test_factor == r ? r : __builtin_nan("");
 }
 
-template <bool tested>
-[[gnu::noinline]] inline double sin_of_reduced(double a, double b) {
-    return rounded_or_nan<tested>(sin_at(split_at_table(a, b)));
-}
-template <bool tested>
-[[gnu::noinline]] inline double cos_of_reduced(double a, double b) {
-    return rounded_or_nan<tested>(cos_at(split_at_table(a, b)));
-}
-
 // Below 2^-27 in magnitude sin x rounds to x and cos x to 1 (x^3/6 and x^2/2 are below a quarter
 // of a unit in the last place), which keeps the smallest arguments, the subnormal ones included,
 // from meeting an intermediate that underflows.
@@ -113,8 +104,8 @@ constexpr double quarter_turn = accurate::quarter_turn;  // pi/4 rounded, the li
 // as both are correctly rounded. (Each of the three out of line, once, however many exports use it.)
 template <bool tested = true>
 [[gnu::noinline]] inline cos_and_sin portable_cos_sin(double x) {
-    if (x != x || x - x != 0) return {x - x, x - x};  // NaN, or an infinity
-    const double ax = x < 0 ? -x : x;
+    if (!(x - x == 0)) return {x - x, x - x};  // NaN, or an infinity
+    const double ax = __builtin_fabs(x);
     if (ax < tiny_limit) return {1, x};
     reduced_angle reduced{{ax, 0}, 0};
     if (ax > quarter_turn) reduced = reduce(ax);
@@ -124,61 +115,55 @@ template <bool tested = true>
     return turned({c, s}, reduced.quadrant, x < 0);
 }
 
-// cos and sin of ax >= pi/4 from its reduction, by quadrant (NaN where the rounding test fails).
-template <bool tested>
-inline double cos_in_quadrant(const reduced_angle& reduced) {
-    const double a = reduced.r.hi, b = reduced.r.lo;
-    switch (reduced.quadrant) {
-        case 0: return cos_of_reduced<tested>(a, b);
-        case 1: return -sin_of_reduced<tested>(a, b);
-        case 2: return -cos_of_reduced<tested>(a, b);
-        default: return sin_of_reduced<tested>(a, b);
-    }
-}
-template <bool tested>
-inline double sin_in_quadrant(const reduced_angle& reduced) {
-    const double a = reduced.r.hi, b = reduced.r.lo;
-    switch (reduced.quadrant) {
-        case 0: return sin_of_reduced<tested>(a, b);
-        case 1: return cos_of_reduced<tested>(a, b);
-        case 2: return -sin_of_reduced<tested>(a, b);
-        default: return -cos_of_reduced<tested>(a, b);
-    }
-}
-
-// The huge arguments and the accurate path each out of line, returning a double: the reductions
-// below 2^19 then stay in registers (where a reduced angle's address is taken, in WebAssembly and
-// its translation, each call keeps it in memory).
-template <bool tested>
-[[gnu::noinline]] inline double cos_of_huge(double ax) { return cos_in_quadrant<tested>(reduce_huge(ax)); }
-template <bool tested>
-[[gnu::noinline]] inline double sin_of_huge(double ax) { return sin_in_quadrant<tested>(reduce_huge(ax)); }
 [[gnu::noinline]] inline double accurate_cos(double x) { return accurate::cos_sin(x).cos; }
 [[gnu::noinline]] inline double accurate_sin(double x) { return accurate::cos_sin(x).sin; }
 
-template <bool tested = true>
-[[gnu::noinline]] inline double portable_cos(double x) {
-    if (x != x || x - x != 0) return x - x;
-    const double ax = x < 0 ? -x : x;
-    if (ax < tiny_limit) return 1;
-    double c;
-    if (!(ax > quarter_turn)) c = cos_of_reduced<tested>(ax, 0);
-    else if (ax < medium_limit) c = cos_in_quadrant<tested>(reduce_medium(ax));
-    else c = cos_of_huge<tested>(ax);
-    return c == c ? c : accurate_cos(x);
+// sin(a + b + turns pi/2) (sin, cos, -sin or -cos of a + b, by turns mod 4), where a + b is the
+// reduction of x's magnitude and turns brings the cosine of x or the sign of its sine in: that of
+// x, correctly rounded, from the accurate path where the rounding test fails. Every call is the
+// caller's last step, so that the fast path holds nothing across a call.
+template <bool tested>
+[[gnu::noinline]] inline double turned_sin(double x, double a, double b, unsigned turns, bool sine_of_x) {
+    const table_point p = split_at_table(a, b);
+    const double v = (turns & 1) != 0 ? rounded_or_nan<tested>(cos_at(p)) : rounded_or_nan<tested>(sin_at(p));
+    if (v != v) return sine_of_x ? accurate_sin(x) : accurate_cos(x);
+    return (turns & 2) != 0 ? -v : v;
 }
 
+// The huge arguments out of line: the reductions below 2^19 then stay in registers (where a
+// reduced angle's address is taken, in WebAssembly and its translation, each call keeps it in
+// memory).
+template <bool tested>
+[[gnu::noinline]] inline double turned_sin_of_huge(double x, double ax, unsigned turns, bool sine_of_x) {
+    const reduced_angle reduced = reduce_huge(ax);
+    return turned_sin<tested>(x, reduced.r.hi, reduced.r.lo, reduced.quadrant + turns, sine_of_x);
+}
+
+// sin(|x| + turns pi/2) for finite x of 2^-27 or more in magnitude.
+template <bool tested>
+inline double turned_sin_of_magnitude(double x, double ax, unsigned turns, bool sine_of_x) {
+    if (!(ax > quarter_turn)) return turned_sin<tested>(x, ax, 0, turns, sine_of_x);
+    if (!(ax < medium_limit)) return turned_sin_of_huge<tested>(x, ax, turns, sine_of_x);
+    const reduced_angle reduced = reduce_medium(ax);
+    return turned_sin<tested>(x, reduced.r.hi, reduced.r.lo, reduced.quadrant + turns, sine_of_x);
+}
+
+// cos x = sin(|x| + pi/2).
+template <bool tested = true>
+[[gnu::noinline]] inline double portable_cos(double x) {
+    if (!(x - x == 0)) return x - x;  // NaN, or an infinity
+    const double ax = __builtin_fabs(x);
+    if (ax < tiny_limit) return 1;
+    return turned_sin_of_magnitude<tested>(x, ax, 1, false);
+}
+
+// sin x = sin(|x|), or sin(|x| + pi) for negative x.
 template <bool tested = true>
 [[gnu::noinline]] inline double portable_sin(double x) {
-    if (x != x || x - x != 0) return x - x;
-    const double ax = x < 0 ? -x : x;
+    if (!(x - x == 0)) return x - x;
+    const double ax = __builtin_fabs(x);
     if (ax < tiny_limit) return x;
-    double s;
-    if (!(ax > quarter_turn)) s = sin_of_reduced<tested>(ax, 0);
-    else if (ax < medium_limit) s = sin_in_quadrant<tested>(reduce_medium(ax));
-    else s = sin_of_huge<tested>(ax);
-    if (s != s) return accurate_sin(x);
-    return x < 0 ? -s : s;
+    return turned_sin_of_magnitude<tested>(x, ax, x < 0 ? 2 : 0, true);
 }
 
 }  // namespace quorvane
