@@ -9,10 +9,11 @@
 #include "portable_trig.h"
 
 namespace quorvane {
-inline double crt_cos(double x) { return portable_cos(x); }
-inline double crt_sin(double x) { return portable_sin(x); }
+// (Never a call of their own: the fast path is in line in WebAssembly, portable_trig.h.)
+[[gnu::always_inline]] inline double crt_cos(double x) { return portable_cos(x); }
+[[gnu::always_inline]] inline double crt_sin(double x) { return portable_sin(x); }
 // One reduction for both.
-inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
+[[gnu::always_inline]] inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
 constexpr bool cos_sin_shares_reduction = true;
 }  // namespace quorvane
 

@@ -94,6 +94,15 @@ inline double rounded_or_nan(double_double y) {
     return r + err * rounding_test_factor == r ? r : __builtin_nan("");
 }
 
+// The fast path's steps: each out of line, once, however many exports use it; but inline in
+// WebAssembly, whose translation to JavaScript hands every double from one function to another
+// boxed, where the whole fast path in one function keeps its doubles in registers.
+#if defined(__wasm__)
+#define QUORVANE_FAST_PATH_STEP [[gnu::always_inline]]
+#else
+#define QUORVANE_FAST_PATH_STEP [[gnu::noinline]]
+#endif
+
 // Below 2^-27 in magnitude sin x rounds to x and cos x to 1 (x^3/6 and x^2/2 are below a quarter
 // of a unit in the last place), which keeps the smallest arguments, the subnormal ones included,
 // from meeting an intermediate that underflows.
@@ -101,9 +110,9 @@ constexpr double tiny_limit = 0x1p-27;
 constexpr double quarter_turn = accurate::quarter_turn;  // pi/4 rounded, the limit of the unreduced
 
 // The cosine and sine of x from one reduction: bit for bit what portable_cos and portable_sin give,
-// as both are correctly rounded. (Each of the three out of line, once, however many exports use it.)
+// as both are correctly rounded.
 template <bool tested = true>
-[[gnu::noinline]] inline cos_and_sin portable_cos_sin(double x) {
+QUORVANE_FAST_PATH_STEP inline cos_and_sin portable_cos_sin(double x) {
     if (!(x - x == 0)) return {x - x, x - x};  // NaN, or an infinity
     const double ax = __builtin_fabs(x);
     if (ax < tiny_limit) return {1, x};
@@ -123,7 +132,7 @@ template <bool tested = true>
 // x, correctly rounded, from the accurate path where the rounding test fails. Every call is the
 // caller's last step, so that the fast path holds nothing across a call.
 template <bool tested>
-[[gnu::noinline]] inline double turned_sin(double x, double a, double b, unsigned turns, bool sine_of_x) {
+QUORVANE_FAST_PATH_STEP inline double turned_sin(double x, double a, double b, unsigned turns, bool sine_of_x) {
     const table_point p = split_at_table(a, b);
     const double v = (turns & 1) != 0 ? rounded_or_nan<tested>(cos_at(p)) : rounded_or_nan<tested>(sin_at(p));
     if (v != v) return sine_of_x ? accurate_sin(x) : accurate_cos(x);
@@ -141,16 +150,19 @@ template <bool tested>
 
 // sin(|x| + turns pi/2) for finite x of 2^-27 or more in magnitude.
 template <bool tested>
-inline double turned_sin_of_magnitude(double x, double ax, unsigned turns, bool sine_of_x) {
-    if (!(ax > quarter_turn)) return turned_sin<tested>(x, ax, 0, turns, sine_of_x);
-    if (!(ax < medium_limit)) return turned_sin_of_huge<tested>(x, ax, turns, sine_of_x);
-    const reduced_angle reduced = reduce_medium(ax);
-    return turned_sin<tested>(x, reduced.r.hi, reduced.r.lo, reduced.quadrant + turns, sine_of_x);
+[[gnu::always_inline]] inline double turned_sin_of_magnitude(double x, double ax, unsigned turns, bool sine_of_x) {
+    double_double r = {ax, 0};
+    if (ax > quarter_turn) {
+        if (!(ax < medium_limit)) return turned_sin_of_huge<tested>(x, ax, turns, sine_of_x);
+        const reduced_angle reduced = reduce_medium(ax);
+        r = reduced.r, turns += reduced.quadrant;
+    }
+    return turned_sin<tested>(x, r.hi, r.lo, turns, sine_of_x);
 }
 
 // cos x = sin(|x| + pi/2).
 template <bool tested = true>
-[[gnu::noinline]] inline double portable_cos(double x) {
+QUORVANE_FAST_PATH_STEP inline double portable_cos(double x) {
     if (!(x - x == 0)) return x - x;  // NaN, or an infinity
     const double ax = __builtin_fabs(x);
     if (ax < tiny_limit) return 1;
@@ -159,7 +171,7 @@ template <bool tested = true>
 
 // sin x = sin(|x|), or sin(|x| + pi) for negative x.
 template <bool tested = true>
-[[gnu::noinline]] inline double portable_sin(double x) {
+QUORVANE_FAST_PATH_STEP inline double portable_sin(double x) {
     if (!(x - x == 0)) return x - x;
     const double ax = __builtin_fabs(x);
     if (ax < tiny_limit) return x;
