@@ -37,7 +37,8 @@ set(QUORVANE_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 set(templates ${PROJECT_SOURCE_DIR}/web)
 configure_file(${templates}/package.json.in ${QUORVANE_PACKAGE_DIR}/package.json @ONLY)
 set(copied ${templates}/README.md ${PROJECT_SOURCE_DIR}/LICENSE)
-set(entry_scripts ${QUORVANE_PACKAGE_DIR}/classic.d.ts)
+set(entry_scripts ${QUORVANE_PACKAGE_DIR}/classic.d.ts ${QUORVANE_PACKAGE_DIR}/classic.d.cts
+    ${QUORVANE_PACKAGE_DIR}/module.d.ts ${QUORVANE_PACKAGE_DIR}/module.d.cts)
 set(entry_commands)
 foreach(entry quorvane_extension quorvane_extension_portable)
     foreach(kind .mjs .node.mjs .js .cjs _classic.cjs .wasm .d.ts .d.cts)
@@ -66,7 +67,7 @@ add_custom_command(OUTPUT ${entry_scripts} ${QUORVANE_PACKAGE_DIR}/README.md ${Q
         ${templates}/subpaths/portable/classic/package.json
         ${templates}/quorvane_extension.mjs.in ${templates}/quorvane_extension.js.in
         ${templates}/quorvane_extension.cjs.in ${templates}/quorvane_extension.node.mjs.in
-        ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in
+        ${templates}/quorvane_extension.d.ts.in ${templates}/classic.d.ts.in ${templates}/module.d.ts.in
         ${CMAKE_CURRENT_LIST_DIR}/../scripts/web_package.cmake
         ${QUORVANE_EXPORT_LIST} ${QUORVANE_EXPORT_HEADER} ${CMAKE_CURRENT_LIST_DIR}/../modules/exports.cmake
     COMMENT "Writing the JavaScript package")

@@ -3,7 +3,8 @@
 # module), its classic script ENTRY.js, its CommonJS module
 # ENTRY.cjs and the classic script again as ENTRY_classic.cjs, which `require` loads to define the
 # globals; their type declarations ENTRY.d.ts and ENTRY.d.cts; and, for the runtime entry, the
-# declarations of the globals, classic.d.ts. The names and declarations are the exports' own
+# declarations of the globals, classic.d.ts and classic.d.cts (the same, for require), and those
+# of the WebAssembly modules' own exports, module.d.ts and module.d.cts. The names and declarations are the exports' own
 # (cmake/modules/exports.cmake). The runtime module imports cos and sin, given the JavaScript
 # runtime's Math.cos and Math.sin; the portable one (PORTABLE) imports nothing. The comments that
 # differ between the two are here.
@@ -63,7 +64,7 @@ set(functions)
 foreach(name IN LISTS names)
     list(FIND getters ${name} field)
     if(field EQUAL -1)
-        list(APPEND functions "    ${name}: exports.${name},")
+        list(APPEND functions "    ${name}: instance.${name},")
     else()
         list(APPEND functions "    ${name}: () => camera[${field}],")
     endif()
@@ -114,6 +115,9 @@ configure_file(${OUT}/${ENTRY}.js ${OUT}/${ENTRY}_classic.cjs COPYONLY)
 configure_file(${TEMPLATES}/quorvane_extension.d.ts.in ${OUT}/${ENTRY}.d.ts @ONLY)
 configure_file(${TEMPLATES}/quorvane_extension.d.ts.in ${OUT}/${ENTRY}.d.cts @ONLY)
 if(NOT PORTABLE)
+    configure_file(${TEMPLATES}/module.d.ts.in ${OUT}/module.d.ts @ONLY)
+    configure_file(${TEMPLATES}/module.d.ts.in ${OUT}/module.d.cts @ONLY)
     quorvane_typescript_declarations(QUORVANE_DECLARATIONS "declare")
     configure_file(${TEMPLATES}/classic.d.ts.in ${OUT}/classic.d.ts @ONLY)
+    configure_file(${TEMPLATES}/classic.d.ts.in ${OUT}/classic.d.cts @ONLY)
 endif()
