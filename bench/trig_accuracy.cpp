@@ -10,9 +10,9 @@
 //   trig_accuracy [arguments per kind]        (default 10000000)
 #include "portable_trig.h"
 
-#include "../tests/fixed_seed.h"
-#include "../tests/mpfr_judge.h"
-#include "../tests/trig_hard_cases.h"
+#include "../tests/suite/fixed_seed.h"
+#include "../tests/suite/mpfr_judge.h"
+#include "../tests/suite/trig_hard_cases.h"
 
 #include <mpfr.h>
 

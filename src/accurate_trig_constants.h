@@ -1,6 +1,6 @@
 // The constants of the accurate path of the library's own cos and sin, in 224-bit fixed point,
-// each the nearest multiple of 2^-224: written by tests/generate_trig_constants.cpp from MPFR;
-// the build checks that they are what it writes. Do not edit by hand.
+// each the nearest multiple of 2^-224: written by tests/generators/generate_trig_constants.cpp
+// from MPFR; the build checks that they are what it writes. Do not edit by hand.
 #ifndef QUORVANE_ACCURATE_TRIG_CONSTANTS_H
 #define QUORVANE_ACCURATE_TRIG_CONSTANTS_H
 

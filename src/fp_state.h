@@ -29,7 +29,7 @@
 //   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ,
 //   bool host_x87_as_default(), and with_x87_alone_set<compute>(args...) (fp_state/no_x87.h
 //   where nothing runs under the x87's controls)
-// A new processor also adds its states to the tests' tests/host_fp_state.h and to the fuzz
+// A new processor also adds its states to the tests' tests/suite/host_fp_state.h and to the fuzz
 // target's drawing in tests/fuzz/fuzz_exports.cpp, which refuse to compile without them.
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H

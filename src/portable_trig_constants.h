@@ -1,5 +1,6 @@
-// The constants of the library's own cos and sin, written by tests/generate_trig_constants.cpp
-// from MPFR; the build checks that they are what it writes. Do not edit by hand.
+// The constants of the library's own cos and sin, written by
+// tests/generators/generate_trig_constants.cpp from MPFR; the build checks that they are what
+// it writes. Do not edit by hand.
 #ifndef QUORVANE_PORTABLE_TRIG_CONSTANTS_H
 #define QUORVANE_PORTABLE_TRIG_CONSTANTS_H
 

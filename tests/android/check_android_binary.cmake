@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 # for every function. It carries no run path.
 #   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... [-DTRIG=portable]
 #         -P check_android_binary.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../reading_binaries.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../checks/reading_binaries.cmake)
 
 run(dynamic ${READELF} -dW ${LIBRARY})
 string(REGEX MATCH "Library soname: \\[([^]]+)\\]" _ "${dynamic}")

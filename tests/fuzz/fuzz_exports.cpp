@@ -10,7 +10,7 @@
 #include "quorvane_extension.h"
 
 #include "../../src/wrap_degrees.h"
-#include "../host_fp_state.h"
+#include "../suite/host_fp_state.h"
 
 #include <cmath>
 #include <cstdint>

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "../mpfr_number.h"
+#include "../suite/mpfr_number.h"
 #include "portable_trig_constants.h"
 
 namespace {

@@ -17,31 +17,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "foreign_image.h"
+
 namespace macho {
 
-class library {
+class library : public loader::foreign_image {
 public:
-    explicit library(const std::string& path) : path_(path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error_ = "cannot open " + path;
-            return;
-        }
-        file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!load()) release();
+    explicit library(const std::string& path) : foreign_image(path) {
+        if (read_whole() && !load()) release();
     }
-    ~library() { release(); }
-    library(const library&) = delete;
-    library& operator=(const library&) = delete;
-
-    bool loaded() const { return base_ != nullptr; }
-    const std::string& path() const { return path_; }
-    const std::string& error() const { return error_; }
 
     // The address of the export called name (without the platform's leading underscore), or null.
     void* symbol(const char* name) const {
@@ -113,12 +100,6 @@ private:
         uleb(b, p);
         return p - start;
     }
-    template <typename T>
-    T read(std::size_t offset) const {
-        T v{};
-        if (offset + sizeof v <= file_.size()) std::memcpy(&v, file_.data() + offset, sizeof v);
-        return v;
-    }
     static std::uint32_t big_endian(std::uint32_t v) { return __builtin_bswap32(v); }
 
     bool fail(const std::string& why) {
@@ -182,11 +163,9 @@ private:
             if (s.vmsize == 0) continue;
             low = std::min(low, s.vmaddr), high = std::max(high, s.vmaddr + s.vmsize);
         }
-        size_ = high - low;
-        void* mapped = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) return fail("cannot map its segments");
-        mapped_ = mapped;
-        base_ = static_cast<std::uint8_t*>(mapped) - low;
+        std::uint8_t* const mapped = map(high - low);
+        if (!mapped) return fail("cannot map its segments");
+        base_ = mapped - low;
         for (const segment& s : segments) {
             if (s.fileoff + s.filesize + slice > file_.size() || s.filesize > s.vmsize)
                 return fail("a segment runs past the file");
@@ -313,16 +292,7 @@ private:
         return true;
     }
 
-    void release() {
-        if (mapped_) munmap(mapped_, size_);
-        mapped_ = nullptr, base_ = nullptr;
-    }
-
-    std::string path_, error_;
-    std::vector<std::uint8_t> file_, trie_;
-    void* mapped_ = nullptr;
-    std::uint8_t* base_ = nullptr;  // where address 0 of the image lies
-    std::size_t size_ = 0;
+    std::vector<std::uint8_t> trie_;
 };
 
 }  // namespace macho

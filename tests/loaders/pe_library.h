@@ -15,35 +15,22 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <strings.h>
 #include <vector>
 
+#include "foreign_image.h"
+
 namespace pe {
 
-class library {
+class library : public loader::foreign_image {
 public:
-    explicit library(const std::string& path) : path_(path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error_ = "cannot open " + path;
-            return;
-        }
-        file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!load()) release();
+    explicit library(const std::string& path) : foreign_image(path) {
+        if (read_whole() && !load()) release();
     }
     ~library() {
         if (base_) entry_(base_, process_detach, nullptr);
-        release();
     }
-    library(const library&) = delete;
-    library& operator=(const library&) = delete;
-
-    bool loaded() const { return base_ != nullptr; }
-    const std::string& path() const { return path_; }
-    const std::string& error() const { return error_; }
 
     // The address of the export called name, or null.
     void* symbol(const char* name) const {
@@ -72,12 +59,6 @@ private:
         error_ = why;
         return false;
     }
-    template <typename T>
-    T at(std::size_t offset) const {
-        T v{};
-        if (offset + sizeof v <= file_.size()) std::memcpy(&v, file_.data() + offset, sizeof v);
-        return v;
-    }
     std::uint32_t image32(std::uint32_t rva) const {
         std::uint32_t v;
         std::memcpy(&v, base_ + rva, sizeof v);
@@ -91,29 +72,28 @@ private:
     bool inside(std::uint32_t rva, std::uint64_t size) const { return rva + size <= size_; }
 
     bool load() {
-        if (file_.size() < 0x40 || at<std::uint16_t>(0) != 0x5A4D) return fail(path_ + " is not a PE image");
-        const std::uint32_t nt = at<std::uint32_t>(0x3C);
-        if (at<std::uint32_t>(nt) != 0x4550) return fail(path_ + " has no PE signature");
-        const std::uint16_t machine = at<std::uint16_t>(nt + 4), sections = at<std::uint16_t>(nt + 6);
-        const std::uint16_t optional_size = at<std::uint16_t>(nt + 20);
+        if (file_.size() < 0x40 || read<std::uint16_t>(0) != 0x5A4D) return fail(path_ + " is not a PE image");
+        const std::uint32_t nt = read<std::uint32_t>(0x3C);
+        if (read<std::uint32_t>(nt) != 0x4550) return fail(path_ + " has no PE signature");
+        const std::uint16_t machine = read<std::uint16_t>(nt + 4), sections = read<std::uint16_t>(nt + 6);
+        const std::uint16_t optional_size = read<std::uint16_t>(nt + 20);
         const std::size_t optional = nt + 24;
         if (machine != arm64) return fail(path_ + " is for machine " + std::to_string(machine) + ", not ARM64");
-        if (at<std::uint16_t>(optional) != pe32_plus) return fail(path_ + " is not a PE32+ image");
-        const std::uint32_t entry = at<std::uint32_t>(optional + 16);
-        const std::uint64_t image_base = at<std::uint64_t>(optional + 24);
-        size_ = at<std::uint32_t>(optional + 56);
-        const std::uint32_t headers = at<std::uint32_t>(optional + 60);
-        const std::uint32_t directories = at<std::uint32_t>(optional + 108);
+        if (read<std::uint16_t>(optional) != pe32_plus) return fail(path_ + " is not a PE32+ image");
+        const std::uint32_t entry = read<std::uint32_t>(optional + 16);
+        const std::uint64_t image_base = read<std::uint64_t>(optional + 24);
+        size_ = read<std::uint32_t>(optional + 56);
+        const std::uint32_t headers = read<std::uint32_t>(optional + 60);
+        const std::uint32_t directories = read<std::uint32_t>(optional + 108);
         const auto data_directory = [&](std::uint32_t i) {
-            return i < directories ? directory{at<std::uint32_t>(optional + 112 + 8 * i),
-                                               at<std::uint32_t>(optional + 116 + 8 * i)}
+            return i < directories ? directory{read<std::uint32_t>(optional + 112 + 8 * i),
+                                               read<std::uint32_t>(optional + 116 + 8 * i)}
                                    : directory{};
         };
         if (data_directory(9).size) return fail(path_ + " has thread-local data, which this loader does not handle");
 
-        void* mapped = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) return fail("cannot map " + std::to_string(size_) + " bytes");
-        base_ = static_cast<unsigned char*>(mapped);
+        base_ = map(size_);
+        if (!base_) return fail("cannot map " + std::to_string(size_) + " bytes");
         std::memcpy(base_, file_.data(), std::min<std::size_t>(headers, file_.size()));
         struct section {
             std::uint32_t rva, size, characteristics;
@@ -121,12 +101,12 @@ private:
         std::vector<section> mapped_sections;
         for (std::uint16_t s = 0; s < sections; ++s) {
             const std::size_t h = optional + optional_size + 40 * s;
-            const std::uint32_t virtual_size = at<std::uint32_t>(h + 8), rva = at<std::uint32_t>(h + 12);
-            const std::uint32_t raw_size = at<std::uint32_t>(h + 16), raw = at<std::uint32_t>(h + 20);
+            const std::uint32_t virtual_size = read<std::uint32_t>(h + 8), rva = read<std::uint32_t>(h + 12);
+            const std::uint32_t raw_size = read<std::uint32_t>(h + 16), raw = read<std::uint32_t>(h + 20);
             const std::uint32_t copied = std::min(virtual_size, raw_size);
             if (!inside(rva, virtual_size) || raw + copied > file_.size()) return fail(path_ + " has a section outside it");
             std::memcpy(base_ + rva, file_.data() + raw, copied);
-            mapped_sections.push_back({rva, virtual_size, at<std::uint32_t>(h + 36)});
+            mapped_sections.push_back({rva, virtual_size, read<std::uint32_t>(h + 36)});
         }
 
         // Base relocations: blocks of a page's address, their size, and 16-bit entries of a type
@@ -192,14 +172,6 @@ private:
         return true;
     }
 
-    void release() {
-        if (base_) munmap(base_, size_);
-        base_ = nullptr;
-    }
-
-    std::string path_, error_;
-    std::vector<unsigned char> file_;
-    unsigned char* base_ = nullptr;
     std::uint32_t size_ = 0;
     directory exports_;
     entry_point entry_ = nullptr;

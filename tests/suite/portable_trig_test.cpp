@@ -1,7 +1,7 @@
 // The library's own cos and sin on the arguments hardest for them, judged against MPFR: the doubles
 // nearest to multiples of pi/2 in every binade (where the reduction cancels most), the radian values
 // of degrees whose cosine or sine lies nearest to a midpoint between two doubles (the hardest to
-// round, from tests/find_hard_cases.cpp), the edges of each way of reducing, the largest and
+// round, from tests/generators/find_hard_cases.cpp), the edges of each way of reducing, the largest and
 // smallest doubles, the zeros (sin keeps the sign) and the non-finite ones (NaN). Each result is
 // the exact value correctly rounded, the cosine and sine of one reduction are those of the two
 // functions, and the accurate path, which the rounding test sends the hardest ones to, is taken

@@ -1,5 +1,6 @@
-// Arguments hard to round for cos and sin, written by tests/find_hard_cases.cpp (100000000 sampled
-// radian values of degrees; the multiples of pi/2 in every binade). Do not edit by hand.
+// Arguments hard to round for cos and sin, written by tests/generators/find_hard_cases.cpp
+// (100000000 sampled radian values of degrees; the multiples of pi/2 in every binade). Do not
+// edit by hand.
 #ifndef QUORVANE_TESTS_TRIG_HARD_CASES_H
 #define QUORVANE_TESTS_TRIG_HARD_CASES_H
 

@@ -3,8 +3,8 @@
 // (MPFR's). The pitch wrap is computed here independently of the library, through MPFR's exact
 // remainder.
 //   generate_reference_cases OUTPUT
-#include "fixed_seed.h"
-#include "reference_cases.h"
+#include "../suite/fixed_seed.h"
+#include "../suite/reference_cases.h"
 
 #include <mpfr.h>
 

@@ -3,7 +3,7 @@
 # portable build for Linux), and on Linux the library's internal functions. Included by the folders
 # of the platforms whose tests run it here, Linux's and Windows'; a Linux build of it also tests a
 # library built elsewhere (QUORVANE_TESTED_LIBRARY), loaded as QUORVANE_TESTED_LOADER says.
-set(tests ${CMAKE_CURRENT_LIST_DIR})
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tests)
 if(CMAKE_CROSSCOMPILING)
     set(QUORVANE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build for the target")
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -21,7 +21,7 @@ if(CMAKE_CROSSCOMPILING)
 else()
     find_path(MPFR_INCLUDE_DIR mpfr.h REQUIRED)
     find_library(MPFR_LIBRARY mpfr REQUIRED)
-    add_executable(generate_reference_cases ${tests}/generate_reference_cases.cpp)
+    add_executable(generate_reference_cases ${tests}/generators/generate_reference_cases.cpp)
     target_compile_features(generate_reference_cases PRIVATE cxx_std_17)
     target_include_directories(generate_reference_cases PRIVATE ${MPFR_INCLUDE_DIR})
     target_link_libraries(generate_reference_cases PRIVATE ${MPFR_LIBRARY} quorvane_strict_doubles)
@@ -37,7 +37,7 @@ endif()
 # and its own cos and sin on their hard cases against MPFR; and those functions' constants as MPFR
 # writes them.
 if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
-    add_executable(internal_tests ${tests}/direction_math_test.cpp ${tests}/portable_trig_test.cpp)
+    add_executable(internal_tests ${tests}/suite/direction_math_test.cpp ${tests}/suite/portable_trig_test.cpp)
     target_compile_features(internal_tests PRIVATE cxx_std_17)
     target_include_directories(internal_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${MPFR_INCLUDE_DIR})
     target_link_libraries(internal_tests PRIVATE GTest::gtest_main ${MPFR_LIBRARY} quorvane_strict_doubles
@@ -46,7 +46,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
     target_compile_definitions(internal_tests PRIVATE QUORVANE_ACCURATE_PATH_HOOK)
     gtest_discover_tests(internal_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 60)
 
-    add_executable(generate_trig_constants ${tests}/generate_trig_constants.cpp)
+    add_executable(generate_trig_constants ${tests}/generators/generate_trig_constants.cpp)
     target_compile_features(generate_trig_constants PRIVATE cxx_std_17)
     target_include_directories(generate_trig_constants PRIVATE ${MPFR_INCLUDE_DIR})
     target_link_libraries(generate_trig_constants PRIVATE ${MPFR_LIBRARY})
@@ -54,7 +54,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
         COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:generate_trig_constants>
             "-DWRITTEN=${CMAKE_CURRENT_BINARY_DIR}/portable_trig_constants.h;${CMAKE_CURRENT_BINARY_DIR}/accurate_trig_constants.h"
             "-DCOMMITTED=${PROJECT_SOURCE_DIR}/src/portable_trig_constants.h;${PROJECT_SOURCE_DIR}/src/accurate_trig_constants.h"
-            -P ${CMAKE_CURRENT_LIST_DIR}/check_generated.cmake)
+            -P ${tests}/checks/check_generated.cmake)
 
     # The proofs of the fast path's bound, run again: Sollya's fits and their errors, Gappa's bound
     # of each table entry's evaluation, against the constants and the bound in the sources.
@@ -69,11 +69,11 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
     set_tests_properties(portable_trig.proofs_hold PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
 
     # The check for fused multiply-adds that every target's binary check runs, on every form.
-    add_test(NAME binary.fused_multiply_add_forms COMMAND ${CMAKE_COMMAND} -P ${tests}/fused_multiply_add_forms.cmake)
+    add_test(NAME binary.fused_multiply_add_forms COMMAND ${CMAKE_COMMAND} -P ${tests}/checks/fused_multiply_add_forms.cmake)
 
     # The one-off search for the hardest arguments, which wrote trig_hard_cases.h (not run here).
     find_package(Threads REQUIRED)
-    add_executable(find_hard_cases EXCLUDE_FROM_ALL ${tests}/find_hard_cases.cpp)
+    add_executable(find_hard_cases EXCLUDE_FROM_ALL ${tests}/generators/find_hard_cases.cpp)
     target_compile_features(find_hard_cases PRIVATE cxx_std_17)
     target_include_directories(find_hard_cases PRIVATE ${MPFR_INCLUDE_DIR})
     target_link_libraries(find_hard_cases PRIVATE ${MPFR_LIBRARY} Threads::Threads)
@@ -84,7 +84,7 @@ endif()
 # reads them from it, and will not configure before they are written.
 if(QUORVANE_TRIG STREQUAL portable)
     if(NOT (CMAKE_CROSSCOMPILING OR QUORVANE_TESTED_ELSEWHERE))
-        add_executable(write_identity_digest ${tests}/write_identity_digest.cpp)
+        add_executable(write_identity_digest ${tests}/generators/write_identity_digest.cpp)
         target_compile_features(write_identity_digest PRIVATE cxx_std_17)
         target_include_directories(write_identity_digest PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/examples)
         target_link_libraries(write_identity_digest PRIVATE quorvane_strict_doubles ${CMAKE_DL_LIBS})
@@ -98,12 +98,12 @@ if(QUORVANE_TRIG STREQUAL portable)
 endif()
 
 add_executable(quorvane_tests
-    ${tests}/direction_test.cpp
-    ${tests}/camera_test.cpp
-    ${tests}/lifecycle_test.cpp
-    ${tests}/reference_test.cpp
-    ${tests}/fp_state_test.cpp
-    ${tests}/stack_alignment_test.cpp)
+    ${tests}/suite/direction_test.cpp
+    ${tests}/suite/camera_test.cpp
+    ${tests}/suite/lifecycle_test.cpp
+    ${tests}/suite/reference_test.cpp
+    ${tests}/suite/fp_state_test.cpp
+    ${tests}/suite/stack_alignment_test.cpp)
 # How far a value may lie from the reference, in units in the last place: the C runtime's cos and
 # sin are nearly correctly rounded on every target, and each component adds the rounding of two
 # products to theirs. And the shares of direction and camera values that must be the reference's
@@ -126,7 +126,7 @@ target_compile_options(quorvane_tests PRIVATE -Wall -Wextra)
 target_link_libraries(quorvane_tests PRIVATE GTest::gtest_main quorvane_strict_doubles quorvane_checks ${CMAKE_DL_LIBS})
 add_dependencies(quorvane_tests quorvane_extension)
 if(QUORVANE_TRIG STREQUAL portable)
-    target_sources(quorvane_tests PRIVATE ${tests}/identity_test.cpp)
+    target_sources(quorvane_tests PRIVATE ${tests}/suite/identity_test.cpp)
     target_compile_definitions(quorvane_tests PRIVATE QUORVANE_IDENTITY_DIGEST="${QUORVANE_IDENTITY_DIGEST}")
 endif()
 

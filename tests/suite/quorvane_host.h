@@ -7,9 +7,9 @@
 #include "camera_getters.h"
 #include "host_library.h"
 #if defined(QUORVANE_HOST_MACHO)
-#include "macho_library.h"
+#include "../loaders/macho_library.h"
 #elif defined(QUORVANE_HOST_PE)
-#include "pe_library.h"
+#include "../loaders/pe_library.h"
 #endif
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 //   generate_trig_constants PORTABLE_OUTPUT ACCURATE_OUTPUT
 #include <mpfr.h>
 
-#include "mpfr_number.h"
+#include "../suite/mpfr_number.h"
 
 #include <cmath>
 #include <cstdint>
@@ -78,8 +78,8 @@ int write_accurate(const char* path, const mp& pi) {
     }
     std::fprintf(out,
                  "// The constants of the accurate path of the library's own cos and sin, in 224-bit fixed point,\n"
-                 "// each the nearest multiple of 2^-224: written by tests/generate_trig_constants.cpp from MPFR;\n"
-                 "// the build checks that they are what it writes. Do not edit by hand.\n"
+                 "// each the nearest multiple of 2^-224: written by tests/generators/generate_trig_constants.cpp\n"
+                 "// from MPFR; the build checks that they are what it writes. Do not edit by hand.\n"
                  "#ifndef QUORVANE_ACCURATE_TRIG_CONSTANTS_H\n#define QUORVANE_ACCURATE_TRIG_CONSTANTS_H\n\n"
                  "#include \"fixed_point.h\"\n\nnamespace quorvane {\nnamespace trig {\n\n");
     mp v;
@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
     mpfr_ui_div(two_over_pi.v, 2, pi.v, MPFR_RNDN);
 
     std::fprintf(out,
-                 "// The constants of the library's own cos and sin, written by tests/generate_trig_constants.cpp\n"
-                 "// from MPFR; the build checks that they are what it writes. Do not edit by hand.\n"
+                 "// The constants of the library's own cos and sin, written by\n"
+                 "// tests/generators/generate_trig_constants.cpp from MPFR; the build checks that they are what\n"
+                 "// it writes. Do not edit by hand.\n"
                  "#ifndef QUORVANE_PORTABLE_TRIG_CONSTANTS_H\n#define QUORVANE_PORTABLE_TRIG_CONSTANTS_H\n\n"
                  "#include <stdint.h>\n\nnamespace quorvane {\nnamespace trig {\n\n");
 

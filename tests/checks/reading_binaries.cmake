@@ -1,6 +1,6 @@
 # What the scripts that read a built library share: the names it must export, the list's, sorted, a
 # way to run the tool that reads it, and the bytes its version resource must hold.
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/modules/exports.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/modules/exports.cmake)
 quorvane_read_exports(expected)
 list(SORT expected)
 
@@ -58,7 +58,7 @@ endfunction()
 # s390x's (madbr, msdb, wfmadb, vfnmsdb), POWER's (fmadds, fnmsub., xsmaddadp, xvmsubmdp) and
 # MIPS's (madd.d, nmsub.s, maddf.d). Ordinary products pass, and so do the multiply-accumulates
 # that round the product first (ARM's vmla.f64) or work on integers (MIPS's madd, POWER's maddld).
-# tests/fused_multiply_add_forms.cmake tests it on a line of each.
+# tests/checks/fused_multiply_add_forms.cmake tests it on a line of each.
 function(fused_multiply_add_in out code)
     set(forms
         "x?v?fn?m(add|sub)(sub|add)?[0-9]*[a-z]*"  # x86, AArch64, RISC-V, LoongArch, POWER's scalar

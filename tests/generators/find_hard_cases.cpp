@@ -1,5 +1,5 @@
 // Searches for the arguments hardest to round for cos and sin, with MPFR, and writes them as the
-// table tests/trig_hard_cases.h that the tests of the library's own cos and sin keep: a one-off
+// table tests/suite/trig_hard_cases.h that the tests of the library's own cos and sin keep: a one-off
 // tool, run again by hand when the search should go further.
 // - In every binade, the doubles nearest to a multiple of pi/2, where the reduction cancels most,
 //   found from the continued fraction of pi/2 in units of the binade's last place.
@@ -194,8 +194,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fprintf(out,
-                 "// Arguments hard to round for cos and sin, written by tests/find_hard_cases.cpp (%" PRIu64
-                 " sampled\n// radian values of degrees; the multiples of pi/2 in every binade). Do not edit by hand.\n"
+                 "// Arguments hard to round for cos and sin, written by tests/generators/find_hard_cases.cpp\n"
+                 "// (%" PRIu64 " sampled radian values of degrees; the multiples of pi/2 in every binade). Do not\n"
+                 "// edit by hand.\n"
                  "#ifndef QUORVANE_TESTS_TRIG_HARD_CASES_H\n#define QUORVANE_TESTS_TRIG_HARD_CASES_H\n\n"
                  "namespace trig_hard_cases {\n\n",
                  samples);

@@ -2,7 +2,7 @@
 // gives them: run by the portable build for Linux, whose digests every other portable build's
 // tests require.
 //   write_identity_digest REFERENCE_CASES OUTPUT
-#include "identity_calls.h"
+#include "../suite/identity_calls.h"
 
 #include <cstdio>
 

@@ -38,6 +38,6 @@ function(quorvane_add_suite_test)
             -DGENERATOR=${CMAKE_GENERATOR} -DTOOLCHAIN=${toolchain} -DLIBRARY=${arg_LIBRARY} -DLOADER=${arg_LOADER}
             -DLIBRARY_PATH=${arg_LIBRARY_PATH} -DREFERENCE_CASES=${QUORVANE_REFERENCE_CASES} -DTRIG=${QUORVANE_TRIG}
             -DIDENTITY_DIGEST=${QUORVANE_IDENTITY_DIGEST} -DNAME=${arg_NAME}
-            -P ${PROJECT_SOURCE_DIR}/tests/run_suite_on_library.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/checks/run_suite_on_library.cmake)
     set_tests_properties(suite.${arg_NAME} PROPERTIES TIMEOUT 900)
 endfunction()

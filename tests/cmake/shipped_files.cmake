@@ -16,7 +16,7 @@ function(quorvane_add_binary_check)
             -DWINDOWS=${WIN32}
             -DVERSION=${PROJECT_VERSION}.0
             -DTRIG=${QUORVANE_TRIG}
-            -P ${PROJECT_SOURCE_DIR}/tests/check_binary.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/checks/check_binary.cmake)
 endfunction()
 
 # quorvane_add_release_archive_test(EXTENSION .zip|.tar.gz ENTRIES file... [LINKS link...]): cpack
@@ -32,7 +32,7 @@ function(quorvane_add_release_archive_test)
             -DBUILD_DIR=${PROJECT_BINARY_DIR} -DCPACK=${CMAKE_CPACK_COMMAND}
             -DARCHIVE=${QUORVANE_ARCHIVE_NAME}${arg_EXTENSION}
             "-DENTRIES=${arg_ENTRIES}" "-DLINKS=${arg_LINKS}" -DTESTED=$<TARGET_FILE:quorvane_extension>
-            -P ${PROJECT_SOURCE_DIR}/tests/check_archive.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/checks/check_archive.cmake)
 endfunction()
 
 # quorvane_add_example_host_test(): the example host, run as a user runs it, including the
@@ -41,7 +41,7 @@ function(quorvane_add_example_host_test)
     if(NOT QUORVANE_BUILD_EXAMPLES OR QUORVANE_SANITIZERS)
         return()
     endif()
-    add_library(incomplete_library SHARED ${PROJECT_SOURCE_DIR}/tests/incomplete_library.cpp)
+    add_library(incomplete_library SHARED ${PROJECT_SOURCE_DIR}/tests/checks/incomplete_library.cpp)
     set_target_properties(incomplete_library PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/incomplete
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/incomplete)
@@ -55,5 +55,5 @@ function(quorvane_add_example_host_test)
             -DINCOMPLETE=$<TARGET_FILE:incomplete_library>
             -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/example_host
             "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-            -P ${PROJECT_SOURCE_DIR}/tests/check_example_host.cmake)
+            -P ${PROJECT_SOURCE_DIR}/tests/checks/check_example_host.cmake)
 endfunction()
