@@ -239,24 +239,18 @@ int main(int argc, char** argv) {
     __asm__ __volatile__("fldcw %0" : : "m"(default_x87) : "memory");
 #endif
     auto& q = library();
-    const auto placement = [&q](const std::vector<double> inputs::*pitches) {
-        return [&q, pitches] {
-            return time_per_call([&q, pitches](const inputs& in, std::size_t i) {
-                return q.camera_set(in.direction[i], (in.*pitches)[i], 0, 100, 200, 50, in.length[i], in.mode[i]);
+    // The placement of library `of`, on the sample's pitches or others of it.
+    const auto placement = [](host::quorvane_exports& of, const std::vector<double> inputs::*pitches) -> timed {
+        return [&of, pitches] {
+            return time_per_call([&of, pitches](const inputs& in, std::size_t i) {
+                return of.camera_set(in.direction[i], (in.*pitches)[i], 0, 100, 200, 50, in.length[i], in.mode[i]);
             });
         };
     };
-    const timed camera_set = placement(&inputs::pitch);
+    const timed camera_set = placement(q, &inputs::pitch);
     const auto direction = [](host::direction_export f) -> timed {
         return [f] {
             return time_per_call([f](const inputs& in, std::size_t i) { return f(in.direction[i], in.pitch[i], in.length[i]); });
-        };
-    };
-    const auto placement_of = [](host::quorvane_exports& of) -> timed {
-        return [&of] {
-            return time_per_call([&of](const inputs& in, std::size_t i) {
-                return of.camera_set(in.direction[i], in.pitch[i], 0, 100, 200, 50, in.length[i], in.mode[i]);
-            });
         };
     };
     std::vector<comparison> comparisons = {
@@ -282,7 +276,7 @@ int main(int argc, char** argv) {
          [] {
              return time_per_call([](const inputs& in, std::size_t i) { return quorvane::crt_sin(in.pitch_radians[i]); });
          }},
-        {"placement, pitch near the largest doubles / ordinary", placement(&inputs::huge_pitch), camera_set},
+        {"placement, pitch near the largest doubles / ordinary", placement(q, &inputs::huge_pitch), camera_set},
 #if defined(__x86_64__)
         {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
          camera_set},
@@ -314,7 +308,7 @@ int main(int argc, char** argv) {
                                        "quorvane_lengthdir_x, this build / the other",
                                        "quorvane_lengthdir_y, this build / the other",
                                        "quorvane_lengthdir_z, this build / the other"};
-        comparisons.push_back({names[0], camera_set, placement_of(other)});
+        comparisons.push_back({names[0], camera_set, placement(other, &inputs::pitch)});
         comparisons.push_back({names[1], direction(q.lengthdir_x), direction(other.lengthdir_x)});
         comparisons.push_back({names[2], direction(q.lengthdir_y), direction(other.lengthdir_y)});
         comparisons.push_back({names[3], direction(q.lengthdir_z), direction(other.lengthdir_z)});

@@ -89,6 +89,14 @@ struct sin_and_cos_fixed {
     fixed sin, cos;
 };
 
+// c[0] - z (c[1] - z (c[2] - ...)), by Horner's rule from the last coefficient.
+template <int n>
+inline fixed alternating_series(const fixed (&c)[n], const fixed& z) {
+    fixed t = c[n - 1];
+    for (int k = n - 2; k >= 0; --k) t = sub(c[k], mul(z, t));
+    return t;
+}
+
 // sin r and cos r, |r| <= pi/4 (r above 2^-62), each within 64u + 2^-160 of itself.
 __attribute__((always_inline)) inline sin_and_cos_fixed of_reduced(const fixed& r) {
     const unsigned i = r.w[fixed_words - 1] >> 26;  // r * 64, whole
@@ -96,12 +104,9 @@ __attribute__((always_inline)) inline sin_and_cos_fixed of_reduced(const fixed& 
     d.w[fixed_words - 1] &= 0x03FFFFFF;
     const fixed z = mul(d, d);
 
-    fixed t = trig::accurate_sin_series[7];  // 1/17!, then 1/15! - z/17!, ...
-    for (int k = 6; k >= 0; --k) t = sub(trig::accurate_sin_series[k], mul(z, t));
-    const fixed sin_d = sub(d, mul(mul(d, z), t));
-    fixed u = trig::accurate_cos_series[8];  // 1/18!, ...
-    for (int k = 7; k >= 0; --k) u = sub(trig::accurate_cos_series[k], mul(z, u));
-    const fixed versine_d = mul(z, u);  // 1 - cos d
+    // (1/3! - z/5! + ... - z^7/17!, and 1/2! - z/4! + ... + z^8/18!)
+    const fixed sin_d = sub(d, mul(mul(d, z), alternating_series(trig::accurate_sin_series, z)));
+    const fixed versine_d = mul(z, alternating_series(trig::accurate_cos_series, z));  // 1 - cos d
 
     const fixed& sin_c = trig::accurate_sin_table[i];
     const fixed& versine_c = trig::accurate_versine_table[i];  // 1 - cos c

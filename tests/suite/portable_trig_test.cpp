@@ -39,8 +39,6 @@ std::string describe(double x) {
     return text;
 }
 
-double ulps_from_exact(mpfr_judge::function f, double x, double got) { return mpfr_judge::judge(f, x, got).ulps; }
-
 std::vector<double> hard_arguments() {
     std::vector<double> xs = {
         0x1p-27, std::nextafter(0x1p-27, 0.0), 0x1p-26, 0x1.921fb54442d18p-1, std::nextafter(0x1.921fb54442d18p-1, 1.0),
@@ -116,10 +114,12 @@ TEST(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere)
                 if (quorvane::accurate_path_count.taken == before) continue;
                 ASSERT_EQ(quorvane::accurate_path_count.taken, before + 1) << describe(x);
                 ++taken;
-                if (function != 1)
+                if (function != 1) {
                     EXPECT_EQ(bits_of(c), bits_of(correctly_rounded(mpfr_cos, x))) << range.name << ": cos " << describe(x);
-                if (function != 0)
+                }
+                if (function != 0) {
                     EXPECT_EQ(bits_of(s), bits_of(correctly_rounded(mpfr_sin, x))) << range.name << ": sin " << describe(x);
+                }
             }
             EXPECT_EQ(taken, 3) << range.name << ", function " << function << ": the accurate path was not taken";
         }
