@@ -2,6 +2,7 @@
 #include "camera.h"
 
 #include "direction.h"
+#include "field_value.h"
 #include "fp_state.h"
 #include "wrap_degrees.h"
 
@@ -12,7 +13,7 @@ camera_record quorvane_camera;
 // The computed point is the anchor plus the x offset and minus the y and z offsets of the spatial
 // vector (direction, pitch, distance); mode 0 turns the direction by a half turn first, which
 // reverses the horizontal offset but not the vertical one. Each stored coordinate is bit for bit
-// what the anchor and the three direction exports give.
+// what the anchor and the three direction exports give, and each is stored whole (field_value.h).
 template <x87_alone x87>
 double place_camera(double direction, double pitch, double, double anchor_x, double anchor_y, double anchor_z,
                     double distance, double mode) {
@@ -28,16 +29,17 @@ double place_camera(double direction, double pitch, double, double anchor_x, dou
         const double y = anchor_y - offset.y;
         const double z = anchor_z - offset.z;
         if (eye_anchored) {
-            camera.from_x = anchor_x, camera.from_y = anchor_y, camera.from_z = anchor_z;
-            camera.to_x = x, camera.to_y = y, camera.to_z = z;
+            store_whole(camera.from_x, anchor_x), store_whole(camera.from_y, anchor_y);
+            store_whole(camera.from_z, anchor_z);
+            store_whole(camera.to_x, x), store_whole(camera.to_y, y), store_whole(camera.to_z, z);
         } else {
-            camera.to_x = anchor_x, camera.to_y = anchor_y, camera.to_z = anchor_z;
-            camera.from_x = x, camera.from_y = y, camera.from_z = z;
+            store_whole(camera.to_x, anchor_x), store_whole(camera.to_y, anchor_y), store_whole(camera.to_z, anchor_z);
+            store_whole(camera.from_x, x), store_whole(camera.from_y, y), store_whole(camera.from_z, z);
         }
     }
-    camera.up_x = 0;
-    camera.up_y = 0;
-    camera.up_z = 1;
+    store_whole(camera.up_x, 0);
+    store_whole(camera.up_y, 0);
+    store_whole(camera.up_z, 1);
     return 1;
 }
 

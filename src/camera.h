@@ -6,8 +6,10 @@
 
 namespace quorvane {
 
-// Eye point, target point and up vector: the inputs of a look-at view transform.
-struct camera_record {
+// Eye point, target point and up vector: the inputs of a look-at view transform. Each field on a
+// boundary of its own size, where its one load and store are whole (32-bit x86 aligns a double in
+// a structure to 4 bytes only).
+struct alignas(8) camera_record {
     double from_x, from_y, from_z;
     double to_x, to_y, to_z;
     double up_x, up_y, up_z;

@@ -49,9 +49,23 @@ struct x87_extended {
     }
 }
 
+// The field read whole, with one 64-bit load: a reader on another thread while a placement runs
+// (outside the one-thread use) sees a double that some placement stored, never halves of two.
+[[gnu::always_inline]] inline double whole(const double& field) {
+    double value;
+    __asm__("movsd %1, %0" : "=x"(value) : "m"(field));
+    return value;
+}
+
+// The field written whole, with one 64-bit store, for the same readers.
+[[gnu::always_inline]] inline void store_whole(double& field, double value) {
+    __asm__("movsd %1, %0" : "=m"(field) : "x"(value));
+}
+
 [[gnu::always_inline]] inline double field_value(const double& field) {
+    const double value = whole(field);
     uint64_t bits;
-    memcpy(&bits, &field, sizeof bits);
+    memcpy(&bits, &value, sizeof bits);
     const uint32_t exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
     const uint32_t as_extended = exponent - 1 >= 0x7FE;
     x87_extended extended;
@@ -62,20 +76,24 @@ struct x87_extended {
     __asm__(
         "testl %[as_extended], %[as_extended]\n\t"
         "jnz 1f\n\t"
-        "fldl %[field]\n\t"
+        "fldl %[value]\n\t"
         "jmp 2f\n"
         "1:\n\t"
         "fldt %[extended]\n"
         "2:"
         : "=&t"(loaded)
-        : [as_extended] "r"(as_extended), [field] "m"(field), [extended] "m"(extended)
+        : [as_extended] "r"(as_extended), [value] "m"(value), [extended] "m"(extended)
         : "cc");
     return loaded;
 }
 
 #else
 
-// Elsewhere a double is returned in a register that no load of it can trap on.
+// Elsewhere a double is returned in a register that no load of it can trap on, and a double's load
+// and store are single accesses.
+inline double whole(const double& field) { return field; }
+inline void store_whole(double& field, double value) { field = value; }
+
 inline double field_value(const double& field) {
     uint64_t bits;
     memcpy(&bits, &field, sizeof bits);

@@ -21,7 +21,9 @@
 //   fp_controls read_fp_controls()
 //   bool host_rounds_to_nearest()          as the default state does, read as cheaply as can be
 //   void enter_default_state(fp_controls)  from the host's state, writing only what differs
-//   double given_back(fp_controls, double) the host's controls back, and the result as returned
+//   given_back(fp_controls, double)        the host's controls back, and the result as returned
+//                                          (its bits, as uint64_t, where a double is returned on
+//                                          the x87 stack)
 //   (fp_state/one_register.h defines these two, and the next, for a processor whose controls are
 //   one register)
 //   constexpr bool host_state_can_differ   false where there is no state (WebAssembly)
@@ -33,6 +35,9 @@
 // target's drawing in tests/fuzz/fuzz_exports.cpp, which refuse to compile without them.
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
+
+#include <stdint.h>
+#include <string.h>
 
 #include "field_value.h"
 
@@ -65,31 +70,43 @@ enum class x87_alone : bool { not_set, set };
 #define QUORVANE_SWITCHING_PATH [[gnu::noipa, gnu::cold]]
 #endif
 
-// compute(args...) in the default state, with the host's controls given back after it. Each
-// computing export calls its computation through this when the host's rounding or the size of an
-// argument leaves the common case. For arguments of ordinary size, the only ones that also compute
-// in place, this gives the same bits, since they meet no NaN, whose sign and payload depend on
-// which operand the compiler puts first; all others always come here, in any host state. The call
-// goes through a pointer the compiler cannot see through, so that it moves none of the arithmetic
-// or stores across the switches. Out of line, so that the common case carries none of it.
+// compute(args...) in the default state, with the host's controls given back after it: its result,
+// or on 32-bit x86 its bits (see given_back in fp_state/x86.h). The call goes through a pointer the
+// compiler cannot see through, so that it moves none of the arithmetic or stores across the
+// switches.
 template <auto compute, typename... Args>
-QUORVANE_SWITCHING_PATH double in_default_state(Args... args) {
+QUORVANE_SWITCHING_PATH auto switched_to_default_state(Args... args) {
     decltype(compute) volatile const opaque_compute = compute;
     const fp_controls host = read_fp_controls();
     enter_default_state(host);
     return given_back(host, opaque_compute(args...));
 }
 
+inline double as_double(double result) { return result; }
+inline double as_double(uint64_t bits) {
+    double result;
+    memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
+// compute(args...) in the default state, with the host's controls given back after it. Each
+// computing export calls its computation through this when the host's rounding or the size of an
+// argument leaves the common case. For arguments of ordinary size, the only ones that also compute
+// in place, this gives the same bits, since they meet no NaN, whose sign and payload depend on
+// which operand the compiler puts first; all others always come here, in any host state. The
+// switches are out of line, so that the common case carries none of them.
+template <auto compute, typename... Args>
+[[gnu::always_inline]] inline double in_default_state(Args... args) {
+    return as_double(switched_to_default_state<compute>(args...));
+}
+
 // Hands the result of an export's computation to the host. On 32-bit x86 a double comes back on the
-// x87 stack, where in_default_state leaves it loaded under the default state's masks: a caller that
-// took it off that stack and loaded it again, as a double, would load it under the host's, and a
-// subnormal result would then raise the denormal-operand exception in a host that unmasks it. GCC
-// for Windows makes the return of in_default_state a jump of its own accord. An export whose frame
-// is realigned (outside Windows, for hosts that keep the stack 4-byte aligned) cannot jump, and
-// clang, which inlines the computation into the export, does not: every result of theirs is loaded
-// as a getter loads its field, which raises nothing for a subnormal. Elsewhere the result is
-// returned as it is.
-#if defined(__i386__) && (defined(__clang__) || !defined(_WIN32))
+// x87 stack, where no step after the host's controls are back may store it as a double or load it
+// as one: a store of a subnormal raises underflow, and its load denormal operand, in a host that
+// unmasks them. The switching path hands its result over as bits, and every result is loaded as a
+// getter loads its field, which raises nothing for a subnormal; the host may then store it or keep
+// it in 80 bits as it likes. Elsewhere the result is returned as it is.
+#if defined(__i386__)
 #define QUORVANE_RETURN_TO_HOST(...)          \
     do {                                      \
         const double result = __VA_ARGS__;    \

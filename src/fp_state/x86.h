@@ -6,6 +6,7 @@
 
 #include <emmintrin.h>
 #include <stdint.h>
+#include <string.h>
 
 namespace quorvane {
 
@@ -119,23 +120,22 @@ struct x87_environment {
     uint32_t pointers[4];
 };
 
-// Gives the host its controls back and returns result, which a 32-bit function returns on the x87
-// stack. It is loaded there first, under the default state's masks (a subnormal is a denormal
-// operand to that load), and then the host's control word is put back. Where the host has unmasked
-// an x87 exception, every x87 status flag that would trap under its masks is cleared as well, with
-// the summary and busy bits, since no flag then remains pending: the whole environment is stored
-// after the load (keeping the tag of result's register), patched and loaded. Where it has unmasked
-// none, no flag can trap, and the control word alone is written. Both ways are one piece of
-// assembly, so that the compiler cannot join them by storing the result and loading it again
-// under the host's masks.
-[[gnu::always_inline]] inline double given_back(fp_controls host, double result) {
+// Gives the host its controls back and returns result's bits, which the export then hands to the
+// host as a getter hands a field (field_value.h). result comes back from the computation on the x87
+// stack and is stored as a double here, before anything is put back: a store under the host's
+// masks would raise underflow for a subnormal result in a host that unmasks it, and no later step
+// can take that back. Then the host's control word is put back. Where the host has unmasked an x87
+// exception, every x87 status flag that would trap under its masks (the store's own underflow and
+// the load's denormal operand among them) is cleared as well, with the summary and busy bits, since
+// no flag then remains pending: the whole environment is stored, patched and loaded. Where it has
+// unmasked none, no flag can trap, and the control word alone is written.
+[[gnu::always_inline]] inline uint64_t given_back(fp_controls host, double result) {
     give_mxcsr_back(host);
     const uint32_t unmasked = ~uint32_t{host.x87} & 0x3F, kept_flags = ~(unmasked | 0x8080),
                    control = host.x87;
     x87_environment environment;
-    double loaded;
+    double stored = result;
     __asm__ __volatile__(
-        "fldl %[result]\n\t"
         "testl %[unmasked], %[unmasked]\n\t"
         "jnz 1f\n\t"
         "fldcw %[control_word]\n\t"
@@ -146,11 +146,13 @@ struct x87_environment {
         "movw %w[control], (%[environment])\n\t"
         "fldenv (%[environment])\n"
         "2:"
-        : "=&t"(loaded)
-        : [result] "m"(result), [unmasked] "r"(unmasked), [control_word] "m"(host.x87),
-          [environment] "r"(&environment), [kept_flags] "r"(kept_flags), [control] "r"(control)
+        : [stored] "+m"(stored)
+        : [unmasked] "r"(unmasked), [control_word] "m"(host.x87), [environment] "r"(&environment),
+          [kept_flags] "r"(kept_flags), [control] "r"(control)
         : "memory", "cc");
-    return loaded;
+    uint64_t bits;
+    memcpy(&bits, &stored, sizeof bits);
+    return bits;
 }
 
 #else

@@ -87,7 +87,7 @@ if(QUORVANE_TRIG STREQUAL portable)
         add_executable(write_identity_digest ${tests}/generators/write_identity_digest.cpp)
         target_compile_features(write_identity_digest PRIVATE cxx_std_17)
         target_include_directories(write_identity_digest PRIVATE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/examples)
-        target_link_libraries(write_identity_digest PRIVATE quorvane_strict_doubles ${CMAKE_DL_LIBS})
+        target_link_libraries(write_identity_digest PRIVATE quorvane_strict_doubles quorvane_checks ${CMAKE_DL_LIBS})
         set(QUORVANE_IDENTITY_DIGEST ${PROJECT_BINARY_DIR}/identity_digest.txt)
         add_custom_command(OUTPUT ${QUORVANE_IDENTITY_DIGEST}
             COMMAND write_identity_digest ${QUORVANE_REFERENCE_CASES} ${QUORVANE_IDENTITY_DIGEST}

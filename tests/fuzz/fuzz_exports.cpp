@@ -105,14 +105,14 @@ void check_in_host_state(const double* a, double mode, const host::fp_controls& 
         decltype(&quorvane_lengthdir_x) const exports[3] = {quorvane_lengthdir_x, quorvane_lengthdir_y,
                                                             quorvane_lengthdir_z};
         for (int axis = 0; axis < 3; ++axis) {
-            if (!host::can_receive(state, expected[axis])) continue;  // (the host itself would trap)
-            const double v = in_state(state, [&] { return exports[axis](direction, a[1], a[6]); }, args);
+            const double v = in_state(state, [&] { return host::receive(exports[axis], direction, a[1], a[6]); }, args);
             require(same_bits(v, expected[axis]), "a direction export gives the default state's bits in any host state", args);
         }
     }
     quorvane_camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode);
     const camera_points expected = read_points();
-    const double v = in_state(state, [&] { return quorvane_camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode); }, args);
+    const double v = in_state(
+        state, [&] { return host::receive(quorvane_camera_set, a[0], a[1], a[2], a[3], a[4], a[5], a[6], mode); }, args);
     const camera_points after = read_points();
     require(same_bits(v, 1), "quorvane_camera_set returns 1 in any host state", args);
     for (int i = 0; i < 6; ++i)

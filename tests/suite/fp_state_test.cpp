@@ -14,11 +14,10 @@ namespace {
 // Every value the reference cases produce on a freshly loaded library, with each call made in
 // `state`: the direction results, then the result and the nine fields of each placement. Stops at
 // the first call after which the host's controls differ from `state`, and says which. A call that
-// raises an exception the state unmasks ends the test program. The direction calls whose result
-// in the default state, `standard`, a host in `state` cannot receive at all (see can_receive) are
-// not made, and give that value.
+// raises an exception the state unmasks ends the test program; each result is taken as a host
+// takes it (host::receive).
 ::testing::AssertionResult values_in_state(const reference::cases& cases, const host::fp_controls& state,
-                                           std::vector<double>& values, const std::vector<double>& standard = {}) {
+                                           std::vector<double>& values) {
     const loaded_library library(library_path());
     host::quorvane_exports q{};
     if (!library.loaded() || !host::bind_exports(library, q).empty())
@@ -29,14 +28,9 @@ namespace {
                                              << host::describe(kept);
     };
     values.clear();
-    // Calls f in `state`, unless the host could not receive what it gives in the default state;
-    // false once a call leaves the host's controls changed.
+    // Calls f in `state`; false once a call leaves the host's controls changed.
     ::testing::AssertionResult failure = ::testing::AssertionSuccess();
     const auto call = [&](const std::string& name, auto f) {
-        if (!standard.empty() && !host::can_receive(state, standard[values.size()])) {
-            values.push_back(standard[values.size()]);
-            return true;
-        }
         host::fp_controls after;
         values.push_back(host::call_in_state(state, f, after));
         if (after != kept) failure = changed(name, after);
@@ -44,17 +38,21 @@ namespace {
     };
     for (const auto& c : cases.directions) {
         const auto f = c.axis == 'x' ? q.lengthdir_x : c.axis == 'y' ? q.lengthdir_y : q.lengthdir_z;
-        if (!call(std::string("quorvane_lengthdir_") + c.axis, [&] { return f(c.direction, c.pitch, c.length); }))
+        if (!call(std::string("quorvane_lengthdir_") + c.axis, [&] { return host::receive(f, c.direction, c.pitch, c.length); }))
             return failure;
     }
     // Each placement, then its nine fields, each read back in the state as well.
     const auto getters = camera_getters(q);
     for (const auto& c : cases.cameras) {
         const double* a = c.args;
-        if (!call("quorvane_camera_set", [&] { return q.camera_set(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); }))
+        if (!call("quorvane_camera_set", [&] {
+                return host::receive(q.camera_set, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+            }))
             return failure;
         for (int i = 0; i < camera_field_count; ++i) {
-            if (!call(std::string("quorvane_camera_") + camera_field_names[i], getters[i])) return failure;
+            const auto getter = getters[i];
+            if (!call(std::string("quorvane_camera_") + camera_field_names[i], [&] { return host::receive(getter); }))
+                return failure;
         }
     }
     return ::testing::AssertionSuccess();
@@ -90,7 +88,7 @@ TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
     const host::fp_state& state = GetParam();
     std::vector<double> standard, in_state;
     ASSERT_TRUE(values_in_state(cases_, host::default_fp_controls(), standard)) << "in the default state";
-    ASSERT_TRUE(values_in_state(cases_, state.controls, in_state, standard)) << "in " << host::describe(state.controls);
+    ASSERT_TRUE(values_in_state(cases_, state.controls, in_state)) << "in " << host::describe(state.controls);
     ASSERT_EQ(in_state.size(), standard.size());
     long differing = 0;
     std::string first;
@@ -104,6 +102,49 @@ TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
 
 INSTANTIATE_TEST_SUITE_P(EveryState, HostFpState, ::testing::ValuesIn(host::host_fp_states()),
                          [](const ::testing::TestParamInfo<host::fp_state>& info) { return info.param.name; });
+
+using UnderflowUnmaskedHost = Host;
+
+// Subnormal results reach a host that unmasks underflow and denormal operands, which on 32 bits
+// takes them off the x87 stack (host::receive): no step of the library's may store or load them
+// as doubles under those masks. Each direction export's, and each getter's after a placement that
+// stores subnormal coordinates; the placement computes its point from a subnormal anchor.
+TEST_F(UnderflowUnmaskedHost, ReceivesSubnormalResultsWithTheDefaultStatesBits) {
+    const double tiny = 5e-324, small = -0x1.8p-1030;
+    const struct {
+        const char* name;
+        host::direction_export f;
+        double direction, pitch;
+    } directions[] = {{"quorvane_lengthdir_x", q.lengthdir_x, 0, 0},
+                      {"quorvane_lengthdir_y", q.lengthdir_y, 90, 0},
+                      {"quorvane_lengthdir_z", q.lengthdir_z, 0, 90}};
+    const host::fp_controls unmasked = host::unmasking(host::default_fp_controls(), host::underflow | host::denormal_operand);
+    const host::fp_controls kept = host::as_kept(unmasked);
+    host::fp_controls after;
+    for (const auto& d : directions) {
+        for (double length : {tiny, small}) {
+            const double expected = d.f(d.direction, d.pitch, length);
+            ASSERT_EQ(std::fpclassify(expected), FP_SUBNORMAL) << d.name;
+            const double v = host::call_in_state(unmasked, [&] { return host::receive(d.f, d.direction, d.pitch, length); }, after);
+            EXPECT_TRUE(same_bits(v, expected)) << d.name << "(" << d.direction << ", " << d.pitch << ", " << describe(length) << ")";
+            EXPECT_TRUE(after == kept) << d.name << " left " << host::describe(after);
+        }
+    }
+    for (double mode : {0.0, 1.0}) {
+        const double placed = host::call_in_state(
+            unmasked, [&] { return host::receive(q.camera_set, 0.0, 0.0, 0.0, small, tiny, -tiny, 0.0, mode); }, after);
+        EXPECT_TRUE(same_bits(placed, 1)) << "mode " << mode;
+        const auto getters = camera_getters(q);
+        for (int i = 0; i < 6; ++i) {
+            const auto getter = getters[i];
+            const double expected = getter();
+            ASSERT_EQ(std::fpclassify(expected), FP_SUBNORMAL) << camera_field_names[i];
+            const double v = host::call_in_state(unmasked, [&] { return host::receive(getter); }, after);
+            EXPECT_TRUE(same_bits(v, expected)) << camera_field_names[i] << " after a placement in mode " << mode;
+            EXPECT_TRUE(after == kept) << camera_field_names[i] << " left " << host::describe(after);
+        }
+    }
+}
 
 using FreePascalHost = Host;
 

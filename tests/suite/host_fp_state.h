@@ -53,8 +53,8 @@ inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.na
 //   fp_controls free_pascal_program()               the state a Free Pascal, Delphi or C++Builder
 //                                                   program starts in: invalid, divide-by-zero and
 //                                                   overflow unmasked
-//   bool can_receive(const fp_controls&, double)    whether a host in that state can receive the
-//                                                   value from a function at all
+//   (on 32-bit x86, where a double comes back on the x87 stack: the type `received` and
+//   receive(f, args...), f's result as a host takes it off that stack)
 //   std::vector<fp_state> processor_states()        the states of its own controls (rounding,
 //                                                   flushing, precision), each one change from the
 //                                                   default
@@ -82,15 +82,24 @@ inline fp_controls as_kept(const fp_controls& c) {
     return kept;
 }
 
-// f(), called as a host in state c calls it; after holds the controls the call left. Returns in
-// the default state.
+#if !defined(__i386__)
+// Elsewhere a double comes back in a register that no store traps on.
+using received = double;
+template <typename F, typename... Args>
+received receive(F f, Args... args) {
+    return f(args...);
+}
+#endif
+
+// f(), called as a host in state c calls it, where f gives what receive gives; after holds the
+// controls the call left. Returns in the default state, where the received value becomes a double.
 template <typename F>
 double call_in_state(const fp_controls& c, F f, fp_controls& after) {
     write_fp_controls(c);
-    const double v = f();
+    const received v = f();
     after = read_fp_controls();
     write_fp_controls(default_fp_controls());
-    return v;
+    return static_cast<double>(v);
 }
 
 // The states a host may set, for this target: each differs from the default in one respect.

@@ -18,9 +18,6 @@ inline fp_controls unmasking(fp_controls c, unsigned exceptions) {
 
 inline fp_controls free_pascal_program() { return unmasking(default_fp_controls(), invalid | divide_by_zero | overflow); }
 
-// A double comes back in a register that no store traps on.
-inline bool can_receive(const fp_controls&, double) { return true; }
-
 inline std::vector<fp_state> processor_states() {
     std::vector<fp_state> states;
     const auto with = [&](const char* name, std::uint64_t bits) { states.push_back({name, fp_controls{bits, 0, 0}}); };

@@ -27,7 +27,6 @@ inline void write_fp_controls(const fp_controls& c) {
 inline fp_controls default_fp_controls() { return {}; }
 inline fp_controls unmasking(fp_controls c, unsigned) { return c; }
 inline fp_controls free_pascal_program() { return default_fp_controls(); }
-inline bool can_receive(const fp_controls&, double) { return true; }
 
 inline std::vector<fp_state> processor_states() {
     std::vector<fp_state> states;

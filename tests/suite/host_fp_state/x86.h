@@ -71,17 +71,47 @@ inline fp_controls free_pascal_program() {
     return c;
 }
 
-// On 32 bits the result comes back on the x87 stack, and with the x87's underflow unmasked its
-// store to memory as a double traps, in the host's own code, whenever the value is subnormal: no
-// library can return such a value to such a host.
-inline bool can_receive(const fp_controls& c, double result) {
 #if defined(__i386__)
-    return (c.x87 & underflow) != 0 || std::fpclassify(result) != FP_SUBNORMAL;
-#else
-    (void)c, (void)result;
-    return true;
-#endif
+// On 32 bits a host takes a result off the x87 stack as it likes: a store as a double would raise
+// underflow for a subnormal one under its own masks, in its own code, so the tests take it as a
+// host does that keeps the 80-bit value or stores it whole, with fstpt, which raises nothing
+// whatever the value (but traps for a flag the call left pending under an unmasked exception).
+// take_extended calls f with count doubles from args on a 16-byte aligned stack (cdecl: the
+// caller removes them) and stores what it returns in out.
+[[gnu::naked, gnu::noinline]] static void take_extended(void (*)(), const double*, unsigned, long double*) {
+    __asm__(
+        "pushl %ebp\n\t"
+        "movl %esp, %ebp\n\t"
+        "pushl %esi\n\t"
+        "pushl %edi\n\t"
+        "movl 16(%ebp), %ecx\n\t"
+        "leal (,%ecx,8), %eax\n\t"
+        "subl %eax, %esp\n\t"
+        "andl $-16, %esp\n\t"
+        "movl 12(%ebp), %esi\n\t"
+        "movl %esp, %edi\n\t"
+        "shll $1, %ecx\n\t"
+        "cld\n\t"
+        "rep movsl\n\t"
+        "call *8(%ebp)\n\t"
+        "movl 20(%ebp), %eax\n\t"
+        "fstpt (%eax)\n\t"
+        "leal -8(%ebp), %esp\n\t"
+        "popl %edi\n\t"
+        "popl %esi\n\t"
+        "popl %ebp\n\t"
+        "ret");
 }
+
+using received = long double;
+template <typename F, typename... Args>
+received receive(F f, Args... args) {
+    const double values[] = {static_cast<double>(args)..., 0};
+    long double out;
+    take_extended(reinterpret_cast<void (*)()>(f), values, sizeof...(Args), &out);
+    return out;
+}
+#endif
 
 // Rounding: MXCSR bits 13-14 and, on 32 bits, the x87's bits 10-11 alike; SSE's flush modes; and
 // on 32 bits the x87's precision, bits 8-9.
