@@ -166,13 +166,65 @@ double in_free_pascal_state(F f) {
 }
 #endif
 
-// The library's own cosines and sines of the radian values of call i, each function on its own.
-template <bool tested>
+// The library's own cosines and sines of the radian values of call i, each function on its own, in
+// the plain variant with its rounding test (or without it: untested), or in the fused variant.
+enum class variant { plain, untested, fused };
+template <variant v>
 double own_cos_and_sin(const inputs& in, std::size_t i) {
-    using quorvane::portable_cos, quorvane::portable_sin;
-    return portable_cos<tested>(in.pitch_radians[i]) + portable_cos<tested>(in.direction_radians[i]) +
-           portable_sin<tested>(in.direction_radians[i]) + portable_sin<tested>(in.pitch_radians[i]) +
-           portable_cos<tested>(in.placed_pitch_radians[i]) + portable_sin<tested>(in.heading_radians[i]);
+    const auto cos = [](double x) {
+        if constexpr (v == variant::untested) return quorvane::plain_untested::portable_cos(x);
+#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
+        if constexpr (v == variant::fused) return quorvane::fused::portable_cos(x);
+#endif
+        return quorvane::plain::portable_cos(x);
+    };
+    const auto sin = [](double x) {
+        if constexpr (v == variant::untested) return quorvane::plain_untested::portable_sin(x);
+#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
+        if constexpr (v == variant::fused) return quorvane::fused::portable_sin(x);
+#endif
+        return quorvane::plain::portable_sin(x);
+    };
+    return cos(in.pitch_radians[i]) + cos(in.direction_radians[i]) + sin(in.direction_radians[i]) +
+           sin(in.pitch_radians[i]) + cos(in.placed_pitch_radians[i]) + sin(in.heading_radians[i]);
+}
+
+// Whether the fused variant runs here.
+bool fused_runs() {
+#if QUORVANE_FUSED_AT_RUN_TIME
+    return quorvane::processor_fuses();
+#else
+    return QUORVANE_FUSED_BY_DEFAULT;
+#endif
+}
+
+// One function of the radian values of degrees the direction exports hand it: the library's own
+// (in the variant the library runs here) or the C runtime's, for throughput (independent calls)
+// or latency (each argument waiting for the result before: plus it times 0, which no compiler may
+// fold).
+enum class own_function { cos, sin, cos_sin };
+template <own_function f, bool own>
+double one_function(double x) {
+#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
+    namespace chosen = quorvane::fused;
+#else
+    namespace chosen = quorvane::plain;
+#endif
+    if constexpr (f == own_function::cos) return own ? chosen::portable_cos(x) : quorvane::crt_cos(x);
+    if constexpr (f == own_function::sin) return own ? chosen::portable_sin(x) : quorvane::crt_sin(x);
+    if constexpr (own) {
+        const quorvane::cos_and_sin both = chosen::portable_cos_sin(x);
+        return both.cos + both.sin;
+    }
+    return sine_plus_cosine(x);
+}
+template <own_function f, bool own, bool latency>
+double time_function() {
+    double previous = 0;
+    return time_per_call([&previous](const inputs& in, std::size_t i) {
+        const double x = latency ? in.direction_radians[i] + previous * 0.0 : in.direction_radians[i];
+        return previous = one_function<f, own>(x);
+    });
 }
 
 // The same, every one from the accurate path.
@@ -281,13 +333,31 @@ int main(int argc, char** argv) {
         {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
          camera_set},
 #endif
-        {"own cos and sin, rounding test / none", [] { return time_per_call(own_cos_and_sin<true>); },
-         [] { return time_per_call(own_cos_and_sin<false>); }},
+        {"own cos and sin, rounding test / none", [] { return time_per_call(own_cos_and_sin<variant::plain>); },
+         [] { return time_per_call(own_cos_and_sin<variant::untested>); }},
         {"own cos and sin, accurate path / fast path", [] { return time_per_call(accurate_cos_and_sin); },
-         [] { return time_per_call(own_cos_and_sin<true>); }},
+         [] { return time_per_call(own_cos_and_sin<variant::plain>); }},
         {"quorvane_lengthdir_z, pitches of the accurate path / others", pitch_of_sine(q, hardest_pitches(true)),
          pitch_of_sine(q, hardest_pitches(false))},
     };
+    if (fused_runs()) {
+        comparisons.push_back({"own cos and sin, fused variant / plain", [] { return time_per_call(own_cos_and_sin<variant::fused>); },
+                               [] { return time_per_call(own_cos_and_sin<variant::plain>); }});
+    }
+    comparisons.insert(comparisons.end(), {
+        {"own cos / C runtime's, throughput", time_function<own_function::cos, true, false>,
+         time_function<own_function::cos, false, false>},
+        {"own sin / C runtime's, throughput", time_function<own_function::sin, true, false>,
+         time_function<own_function::sin, false, false>},
+        {"own cos_sin / C runtime's sincos, throughput", time_function<own_function::cos_sin, true, false>,
+         time_function<own_function::cos_sin, false, false>},
+        {"own cos / C runtime's, latency", time_function<own_function::cos, true, true>,
+         time_function<own_function::cos, false, true>},
+        {"own sin / C runtime's, latency", time_function<own_function::sin, true, true>,
+         time_function<own_function::sin, false, true>},
+        {"own cos_sin / C runtime's sincos, latency", time_function<own_function::cos_sin, true, true>,
+         time_function<own_function::cos_sin, false, true>},
+    });
 #if defined(__i386__)
     const std::pair<const char*, timed> computing[] = {{"quorvane_camera_set", camera_set},
                                                        {"quorvane_lengthdir_x", direction(q.lengthdir_x)},

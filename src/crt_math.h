@@ -9,11 +9,26 @@
 #include "portable_trig.h"
 
 namespace quorvane {
-// (Never a call of their own: the fast path is in line in WebAssembly, portable_trig.h.)
+// (Never a call of their own: the fast path is in line in WebAssembly, portable_trig.h.) On x86-64
+// the fused variant where the processor has fused multiply-adds, the plain one elsewhere; the
+// variant of the compiler's target everywhere else.
+#if QUORVANE_FUSED_AT_RUN_TIME
+[[gnu::always_inline]] inline double crt_cos(double x) {
+    return processor_fuses() ? fused::portable_cos(x) : plain::portable_cos(x);
+}
+[[gnu::always_inline]] inline double crt_sin(double x) {
+    return processor_fuses() ? fused::portable_sin(x) : plain::portable_sin(x);
+}
+// One reduction for both.
+[[gnu::always_inline]] inline cos_and_sin crt_cos_sin(double x) {
+    return processor_fuses() ? fused::portable_cos_sin(x) : plain::portable_cos_sin(x);
+}
+#else
 [[gnu::always_inline]] inline double crt_cos(double x) { return portable_cos(x); }
 [[gnu::always_inline]] inline double crt_sin(double x) { return portable_sin(x); }
 // One reduction for both.
 [[gnu::always_inline]] inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
+#endif
 constexpr bool cos_sin_shares_reduction = true;
 }  // namespace quorvane
 

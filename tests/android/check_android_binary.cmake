@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.25)
 # cos and sin (the portable build: libc.so alone, binding nothing, and on x86 no x87 arithmetic);
 # exports exactly the names listed; has no text relocations; is bound at load
 # (BIND_NOW) with a RELRO segment, a stack that is not executable, a build id and both hash tables;
-# aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add, and on
+# aligns its load segments to 16 KB on a 64-bit ABI; and holds no fused multiply-add outside the fused variant's section
+# (which its portable build for arm64-v8a and x86_64 has), and on
 # armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say, and unwind data
 # for every function. It carries no run path.
 #   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... [-DTRIG=portable]
@@ -77,7 +78,12 @@ if(NOT notes MATCHES "Build ID: [0-9a-f]+")
     fail("has no build id")
 endif()
 
-require_no_fused_multiply_add("${code}")
+if(ABI MATCHES "^(arm64-v8a|x86_64)$")
+    set(fuses TRUE)
+else()
+    set(fuses FALSE)
+endif()
+require_fused_multiply_adds_in_place("${code}" "${TRIG}" ${fuses})
 if(ABI STREQUAL armeabi-v7a)
     # Every function's entry in the exception index must say how to unwind it; only the linker's
     # closing entry, past the last function, says that nothing there can be.
@@ -110,4 +116,4 @@ if(ABI STREQUAL armeabi-v7a)
 endif()
 message(STATUS "${LIBRARY} (${ABI}): SONAME libquorvane_extension.so, needs ${needed}, binds only ${expected_undefined}, "
     "exactly the exports listed; BIND_NOW, RELRO, no text relocations, stack not executable, build id, "
-    "both hash tables, load alignment ${align}, no fused multiply-add")
+    "both hash tables, load alignment ${align}, no fused multiply-add outside the fused variant")

@@ -6,8 +6,9 @@ cmake_minimum_required(VERSION 3.25)
 # entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
 # at most, 48 KiB for the portable build), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
 # bits) and carry its icon and a version resource whose file and product versions are VERSION. No
-# build holds a fused multiply-add; a portable one (TRIG portable) imports nothing for its
-# arithmetic, and on 32-bit x86 holds no x87 arithmetic.
+# build holds a fused multiply-add outside the fused variant's section, which a portable build
+# (TRIG portable) for x86-64 has and a runtime build has not; a portable one imports nothing for
+# its arithmetic, and on 32-bit x86 holds no x87 arithmetic.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         [-DTRIG=runtime|portable] -P check_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
@@ -95,10 +96,17 @@ else()
     endif()
 endif()
 
-# Every build: no fused multiply-add. The portable build: nothing imported for its arithmetic at all
-# (on Windows nothing at all), and on 32-bit x86 no x87 arithmetic.
+# Every build: no fused multiply-add but in the portable build's fused variant. The portable build:
+# nothing imported for its arithmetic at all (on Windows nothing at all), and on 32-bit x86 no x87
+# arithmetic.
 run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
-require_no_fused_multiply_add("${code}")
+run(header ${OBJDUMP} -f ${LIBRARY})
+if(header MATCHES "x86-64|aarch64|riscv")
+    set(fuses TRUE)
+else()
+    set(fuses FALSE)
+endif()
+require_fused_multiply_adds_in_place("${code}" "${TRIG}" ${fuses})
 if(TRIG STREQUAL portable)
     if(WINDOWS AND (imports OR functions))
         fail("imports ${imports} (${functions}); the portable build imports nothing")
@@ -109,8 +117,7 @@ if(TRIG STREQUAL portable)
             fail("binds ${CMAKE_MATCH_1}; the portable build computes its own")
         endif()
     endif()
-    run(header ${OBJDUMP} -f ${LIBRARY})
-    if(header MATCHES "i386")
+    if(NOT fuses AND header MATCHES "i386")
         require_no_x87_arithmetic("${code}")
     endif()
 endif()
@@ -124,7 +131,7 @@ foreach(import IN LISTS imports)
         message(FATAL_ERROR "${LIBRARY} needs ${import}; a host has only ${allowed_imports}")
     endif()
 endforeach()
-message(STATUS "${LIBRARY}: exactly the exports listed; needs only: ${imports}; no fused multiply-add")
+message(STATUS "${LIBRARY}: exactly the exports listed; needs only: ${imports}; no fused multiply-add outside the fused variant")
 if(WINDOWS)
     message(STATUS "${LIBRARY}: ${size} bytes, imports only ${functions}, entry point returns TRUE, no debug sections")
     message(STATUS "${LIBRARY}: an icon and version ${VERSION}; marked ${required}")

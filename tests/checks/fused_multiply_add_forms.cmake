@@ -1,6 +1,6 @@
 # The check for fused multiply-adds (reading_binaries.cmake) on a line of objdump's disassembly of
 # each form it must refuse, of every processor's, and of ordinary products and multiply-accumulates
-# that it must pass.
+# that it must pass; and the check of where they lie on disassemblies of each layout.
 #   cmake -P fused_multiply_add_forms.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
@@ -59,9 +59,46 @@ foreach(line IN LISTS passed)
         string(APPEND wrong "\n  refused (${found}), though not fused: ${line}")
     endif()
 endforeach()
+
+# Where they may lie: disassemblies of a library as objdump prints them (ELF or PE, and Mach-O), a
+# fused multiply-add in the fused variant's section or elsewhere, for each kind of build. Each
+# case: the layout, the build, whether its processor fuses, and whether the check passes it.
+set(product "  401a3c:\tmulsd  %xmm1,%xmm0\n")
+set(fused_line "  401a40:\tvfmadd231sd %xmm2,%xmm1,%xmm0\n")
+set(text "\nDisassembly of section .text:\n\n0000000000001000 <quorvane_lengthdir_x>:\n")
+set(fused_section "\nDisassembly of section .fused:\n\n0000000000004000 <.fused>:\n")
+set(macho_text "\nDisassembly of section __TEXT,__text:\n\n_quorvane_lengthdir_x:\n")
+set(macho_fused "\nDisassembly of section __TEXT,__fused:\n\n__fused:\n")
+set(layouts
+    "fused multiply-adds in the fused section|${text}${product}${fused_section}${fused_line}|portable|TRUE|passed"
+    "the same in Mach-O|${macho_text}${product}${macho_fused}${fused_line}|portable|TRUE|passed"
+    "a plain processor's portable build|${text}${product}|portable|FALSE|passed"
+    "a runtime build|${text}${product}|runtime|TRUE|passed"
+    "one in .text beside the fused section|${text}${fused_line}${fused_section}${fused_line}|portable|TRUE|refused"
+    "one in .text after the fused section|${fused_section}${fused_line}${text}${fused_line}|portable|TRUE|refused"
+    "one in Mach-O's __text|${macho_text}${fused_line}${macho_fused}${fused_line}|portable|TRUE|refused"
+    "the fused section in a runtime build|${text}${product}${fused_section}${fused_line}|runtime|TRUE|refused"
+    "a fusing processor's portable build without its fused variant|${text}${product}${fused_section}${product}|portable|TRUE|refused")
+foreach(layout IN LISTS layouts)
+    string(REPLACE "|" ";" fields "${layout}")
+    list(GET fields 0 name)
+    list(GET fields 1 code)
+    list(GET fields 2 trig)
+    list(GET fields 3 fuses)
+    list(GET fields 4 verdict)
+    string(REPLACE "\\t" "\t" code "${code}")
+    string(REPLACE "\\n" "\n" code "${code}")
+    misplaced_fused_multiply_add(why "${code}" ${trig} ${fuses})
+    if(why AND verdict STREQUAL passed)
+        string(APPEND wrong "\n  refused (${why}), though in place: ${name}")
+    elseif(NOT why AND verdict STREQUAL refused)
+        string(APPEND wrong "\n  passed, though misplaced: ${name}")
+    endif()
+endforeach()
 if(wrong)
     message(FATAL_ERROR "the check for fused multiply-adds is wrong:${wrong}")
 endif()
+list(LENGTH layouts l)
 list(LENGTH refused r)
 list(LENGTH passed p)
-message(STATUS "the check refuses the ${r} fused forms and passes the ${p} others")
+message(STATUS "the check refuses the ${r} fused forms and passes the ${p} others, and judges the ${l} layouts right")

@@ -58,7 +58,8 @@ endfunction()
 # s390x's (madbr, msdb, wfmadb, vfnmsdb), POWER's (fmadds, fnmsub., xsmaddadp, xvmsubmdp) and
 # MIPS's (madd.d, nmsub.s, maddf.d). Ordinary products pass, and so do the multiply-accumulates
 # that round the product first (ARM's vmla.f64) or work on integers (MIPS's madd, POWER's maddld).
-# tests/checks/fused_multiply_add_forms.cmake tests it on a line of each.
+# tests/checks/fused_multiply_add_forms.cmake tests it on a line of each, and the check of where
+# they lie (require_fused_multiply_adds_in_place) on disassemblies of each layout.
 function(fused_multiply_add_in out code)
     set(forms
         "x?v?fn?m(add|sub)(sub|add)?[0-9]*[a-z]*"  # x86, AArch64, RISC-V, LoongArch, POWER's scalar
@@ -76,12 +77,71 @@ function(fused_multiply_add_in out code)
     endif()
 endfunction()
 
-# require_no_fused_multiply_add(code): fails if objdump's disassembly `code` holds a fused
-# multiply-add: every product is rounded before it is added, on every target.
-function(require_no_fused_multiply_add code)
-    fused_multiply_add_in(found "${code}")
+# split_at_fused_section(outside inside present code): objdump's disassembly `code` in two: what
+# lies outside the fused variant's own section (.fused; __TEXT,__fused in a Mach-O file) and what
+# lies in it, and whether there is such a section.
+function(split_at_fused_section out_outside out_inside out_present code)
+    set(outside "")
+    set(inside "")
+    set(present FALSE)
+    set(in_fused FALSE)
+    set(rest "${code}")
+    while(TRUE)
+        string(FIND "${rest}" "Disassembly of section " at)
+        if(at EQUAL -1)
+            set(part "${rest}")
+        else()
+            string(SUBSTRING "${rest}" 0 ${at} part)
+            math(EXPR next "${at} + 23")
+            string(SUBSTRING "${rest}" ${next} -1 rest)
+        endif()
+        if(in_fused)
+            string(APPEND inside "${part}")
+        else()
+            string(APPEND outside "${part}")
+        endif()
+        if(at EQUAL -1)
+            break()
+        endif()
+        set(in_fused FALSE)
+        if(rest MATCHES "^(\\.fused|__TEXT,__fused):")
+            set(in_fused TRUE)
+            set(present TRUE)
+        endif()
+    endwhile()
+    set(${out_outside} "${outside}" PARENT_SCOPE)
+    set(${out_inside} "${inside}" PARENT_SCOPE)
+    set(${out_present} ${present} PARENT_SCOPE)
+endfunction()
+
+# misplaced_fused_multiply_add(out code trig fuses): what is wrong with where objdump's disassembly
+# `code` holds fused multiply-adds, or nothing: one outside the fused variant's section, where every
+# other product (the direction math, the camera, the plain variant) is rounded before it is added,
+# on every target; the section in a runtime build (trig not portable), which has none; or, in a
+# portable build for a processor that fuses (fuses TRUE: x86-64, 64-bit ARM, 64-bit RISC-V), no
+# fused multiply-add in that section.
+function(misplaced_fused_multiply_add out code trig fuses)
+    split_at_fused_section(outside inside present "${code}")
+    fused_multiply_add_in(found "${outside}")
+    set(wrong "")
     if(found)
-        fail("holds a fused multiply-add: ${found}")
+        set(wrong "holds a fused multiply-add outside the fused variant's section: ${found}")
+    elseif(NOT trig STREQUAL portable AND present)
+        set(wrong "has the fused variant's section, though it is a runtime build")
+    elseif(trig STREQUAL portable AND fuses)
+        fused_multiply_add_in(found "${inside}")
+        if(NOT found)
+            set(wrong "has no fused variant: no fused multiply-add in its own section")
+        endif()
+    endif()
+    set(${out} "${wrong}" PARENT_SCOPE)
+endfunction()
+
+# require_fused_multiply_adds_in_place(code trig fuses): fails unless they are where they belong.
+function(require_fused_multiply_adds_in_place code trig fuses)
+    misplaced_fused_multiply_add(wrong "${code}" "${trig}" ${fuses})
+    if(wrong)
+        fail("${wrong}")
     endif()
 endfunction()
 

@@ -7,7 +7,7 @@
 # for its platform (iOS 12 on devices, the simulator from iOS 14 on arm64 and iOS 12 on x86_64)
 # and makes exactly the names listed external, leaving nothing undefined across its archive but
 # _cos and _sin (nothing in the portable build, QUORVANE_TRIG=portable in the environment), and holds
-# no fused multiply-add; and unless the release ZIP holds the XCFramework, the README and the license. The
+# no fused multiply-add outside the portable build's fused variant; and unless the release ZIP holds the XCFramework, the README and the license. The
 # llvm tools are looked up on PATH, in their versioned names too.
 set -euo pipefail
 framework=$1
@@ -80,8 +80,9 @@ while read -r id path headers platform variant archs; do
         defined=$(grep -v '(undefined)' <<<"$symbols" | grep -E 'external' | awk '{print $NF}' | sort -u)
         undefined=$(grep '(undefined)' <<<"$symbols" | awk '{print $NF}' | sort -u | comm -23 - <(echo "$defined") | xargs)
         [ "$undefined" = "$bound" ] || fail "$id $arch leaves undefined: $undefined"
-        fused=$("$objdump" -d --no-show-raw-insn "$thin" | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
-        [ -z "$fused" ] || fail "$id $arch holds a fused multiply-add:$fused"
+        # (but in the fused variant's own section, __TEXT,__fused, of the portable build)
+        fused=$("$objdump" -d --no-show-raw-insn "$thin" | awk '/^Disassembly of section /{fused = ($4 ~ /^__TEXT,__fused:/)} !fused' | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
+        [ -z "$fused" ] || fail "$id $arch holds a fused multiply-add outside the fused variant:$fused"
         checked+=" $id/$arch ($want)"
     done
 done <<<"$libraries"

@@ -2,7 +2,7 @@
 # check_macho_binary.sh LIBRARY VERSION TOOL_DIR...
 # Reads the universal macOS library as dyld would and fails unless it holds an x86_64 slice for
 # macOS 10.13 and an arm64 slice for macOS 11, each exporting exactly the names listed (with the
-# platform's underscore), holding no fused multiply-add, binding from /usr/lib/libSystem.B.dylib
+# platform's underscore), holding no fused multiply-add outside the portable build's fused variant (__TEXT,__fused), binding from /usr/lib/libSystem.B.dylib
 # nothing but cos, sin and dyld's lazy binder (the portable build, QUORVANE_TRIG=portable in the
 # environment: the lazy binder alone), and naming itself @rpath/libquorvane_extension.MAJOR.dylib at version VERSION; and
 # the arm64 slice carries an ad-hoc code signature whose page hashes match its pages. The llvm
@@ -38,8 +38,9 @@ for arch in x86_64 arm64; do
     [ "$exports" = "$expected_exports" ] || fail "$arch exports:"$'\n'"$exports"
     undefined=$("$nm" -u "$slice" | sort)
     [ "$undefined" = "$expected_undefined" ] || fail "$arch needs:"$'\n'"$undefined"
-    fused=$("$objdump" -d --no-show-raw-insn "$slice" | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
-    [ -z "$fused" ] || fail "$arch holds a fused multiply-add:$fused"
+    # (but in the fused variant's own section, __TEXT,__fused, of the portable build)
+    fused=$("$objdump" -d --no-show-raw-insn "$slice" | awk '/^Disassembly of section /{fused = ($4 ~ /^__TEXT,__fused:/)} !fused' | grep -E -o '\s(fn?m(add|sub)|fml[as]|vfn?m(add|sub)[0-9a-z]*)\s' | head -1 || true)
+    [ -z "$fused" ] || fail "$arch holds a fused multiply-add outside the fused variant:$fused"
     headers=$("$objdump" --macho --private-headers "$slice")
     used=$(awk '$1 == "cmd" {dylib = ($2 ~ /DYLIB$/ && $2 != "LC_ID_DYLIB")} dylib && $1 == "name" {print $2}' <<<"$headers")
     [ "$used" = /usr/lib/libSystem.B.dylib ] || fail "$arch loads: $used"

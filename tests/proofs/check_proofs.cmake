@@ -1,13 +1,17 @@
-# Runs the proofs of the fast path's bound again and compares what they print with the sources:
+# Runs the proofs of the fast path's bounds again and compares what they print with the sources:
 # Sollya's fitted coefficients with those in portable_trig_constants.h, and the bound that Gappa's
-# proofs give (prove_fast_path, with the fits' errors Sollya proves) with fast_path_bound and
-# rounding_test_factor in portable_trig.h, which must be at least that. Skipped (77) where Sollya
-# or Gappa is not installed (Debian's sollya and gappa).
+# proofs give for each variant (prove_fast_path, with the fits' errors Sollya proves) with its
+# fast-path bound and rounding test's factor in portable_trig.h (plain_fast_path_bound, ...),
+# which must be at least that. Skipped (77) where Sollya or Gappa is not installed (Debian's
+# sollya and gappa), but for continuous integration (CI=true), where that fails.
 #   cmake -DPROVER=prove_fast_path -DPROOFS=dir -DWORK_DIR=dir -DSOURCES=src -P check_proofs.cmake
 cmake_minimum_required(VERSION 3.25)
 find_program(SOLLYA sollya)
 find_program(GAPPA gappa)
 if(NOT SOLLYA OR NOT GAPPA)
+    if("$ENV{CI}" STREQUAL "true")
+        message(FATAL_ERROR "Sollya and Gappa are needed to check the proofs (apt-get install sollya gappa)")
+    endif()
     message(STATUS "Sollya and Gappa are needed to check the proofs (apt-get install sollya gappa): skipped")
     cmake_language(EXIT 77)
 endif()
@@ -38,19 +42,24 @@ foreach(name sin_part cos_part)
 endforeach()
 
 file(READ ${SOURCES}/portable_trig.h code)
-if(NOT code MATCHES "constexpr double fast_path_bound = ([^;]+);")
-    message(FATAL_ERROR "no fast_path_bound in portable_trig.h")
-endif()
-set(bound ${CMAKE_MATCH_1})
-if(NOT code MATCHES "constexpr double rounding_test_factor = 1 \\+ ([^;]+);")
-    message(FATAL_ERROR "no rounding_test_factor in portable_trig.h")
-endif()
-set(factor ${CMAKE_MATCH_1})
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${PROVER} ${GAPPA} ${PROOFS} ${WORK_DIR} ${sin_part_error} ${cos_part_error} ${bound} ${factor}
-    RESULT_VARIABLE status OUTPUT_VARIABLE proved ERROR_VARIABLE proved)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the proof of the fast path's bound fails:\n${proved}")
-endif()
-message(STATUS "Sollya's fits are the sources', and the fast path's bound holds:\n${fits}${proved}")
+set(proved "")
+foreach(variant plain fused)
+    if(NOT code MATCHES "constexpr double ${variant}_fast_path_bound = ([^;]+);")
+        message(FATAL_ERROR "no ${variant}_fast_path_bound in portable_trig.h")
+    endif()
+    set(bound ${CMAKE_MATCH_1})
+    if(NOT code MATCHES "constexpr double ${variant}_rounding_test_factor = 1 \\+ ([^;]+);")
+        message(FATAL_ERROR "no ${variant}_rounding_test_factor in portable_trig.h")
+    endif()
+    set(factor ${CMAKE_MATCH_1})
+    file(REMOVE_RECURSE ${WORK_DIR}/${variant})
+    file(MAKE_DIRECTORY ${WORK_DIR}/${variant})
+    execute_process(COMMAND ${PROVER} ${GAPPA} ${PROOFS} ${WORK_DIR}/${variant} ${sin_part_error} ${cos_part_error}
+            ${bound} ${factor} ${variant}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "the proof of the ${variant} variant's fast-path bound fails:\n${output}")
+    endif()
+    string(APPEND proved "${output}")
+endforeach()
+message(STATUS "Sollya's fits are the sources', and the fast path's bounds hold:\n${fits}${proved}")

@@ -1,7 +1,9 @@
-// The proof of the fast path's bound (src/portable_trig.h, fast_path_bound): for each multiple
-// c = i/128 of the table and each range of the reduced argument's part d, Gappa proves the absolute
-// error of the pair that sin_at and cos_at round (fast_sin.g, fast_cos.g, filled in here with the
-// table's pairs, the coefficients and the exact sin c and cos c from MPFR); divided by the least
+// The proof of one variant's fast-path bound (src/portable_trig.h, plain_fast_path_bound or
+// fused_fast_path_bound): for each multiple c = i/128 of the table and each range of the reduced
+// argument's part d, Gappa proves the absolute error of the pair that sin_at and cos_at round
+// (fast_sin.g and fast_cos.g for the plain variant, fast_sin_fused.g and fast_cos_fused.g for the
+// fused one, filled in here with the table's pairs, the coefficients and the exact sin c and cos c
+// from MPFR); divided by the least
 // exact value on that range, that is the relative error there. The ranges cover every case the
 // path meets: |d| <= 2^-8 (c the nearest multiple of 1/128), d >= 0 for c = 0, and for sin at c = 0
 // every binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27),
@@ -11,7 +13,7 @@
 // and their sum, and fails unless BOUND, the sources' fast_path_bound, is at least that (with a
 // margin of 2^-40 of it for the rounding of the test's own product), and unless 1 + FACTOR, the
 // rounding test's factor, is at least 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51).
-//   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR
+//   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR plain|fused
 #include <mpfr.h>
 
 #include <cmath>
@@ -56,7 +58,7 @@ mp parse_dyadic(const std::string& token) {
 }
 
 struct setting {
-    std::string gappa, templates, work;
+    std::string gappa, templates, work, suffix;  // "" or "_fused"
     double sin_part_error, cos_part_error;
 };
 
@@ -69,7 +71,7 @@ struct range {
 
 // Writes Gappa's script for one table entry and one range of d.
 void write_script(const setting& s, range& r) {
-    std::ifstream in(s.templates + (r.sine ? "/fast_sin.g" : "/fast_cos.g"));
+    std::ifstream in(s.templates + (r.sine ? "/fast_sin" : "/fast_cos") + s.suffix + ".g");
     std::stringstream all;
     all << in.rdbuf();
     std::string script = all.str();
@@ -146,13 +148,17 @@ mp least_value(bool sine, int i, double d0, double d1) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR\n",
+    if (argc != 9 || (std::string(argv[8]) != "plain" && std::string(argv[8]) != "fused")) {
+        std::fprintf(stderr,
+                     "usage: %s GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR plain|fused\n",
                      argv[0]);
         return 2;
     }
     const mp bound_in_source(std::strtod(argv[6], nullptr)), factor_in_source(std::strtod(argv[7], nullptr));
-    const setting s{argv[1], argv[2], argv[3], std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr)};
+    const std::string variant = argv[8];
+    const setting s{argv[1], argv[2], argv[3], variant == "fused" ? "_fused" : "",
+                    std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr)};
+    std::printf("the %s variant:\n", variant.c_str());
     constexpr int entries = sizeof quorvane::trig::sin_table / sizeof quorvane::trig::sin_table[0];
     // The ranges of d: binades for sin at c = 0, [0, 2^-8] for cos there, and elsewhere
     // [-2^-8, 2^-8], in pieces where c is small and the value changes most across it.
@@ -209,7 +215,8 @@ int main(int argc, char** argv) {
     mp needed, k, factor;
     mpfr_mul_d(needed.v, total.v, 1 + 0x1p-40, MPFR_RNDU);
     if (mpfr_cmp(bound_in_source.v, needed.v) < 0) {
-        std::printf("fast_path_bound, %s, is below that: make it at least %s\n", argv[6], text(needed, MPFR_RNDU).c_str());
+        std::printf("%s_fast_path_bound, %s, is below that: make it at least %s\n", argv[8], argv[6],
+                    text(needed, MPFR_RNDU).c_str());
         return 1;
     }
     mpfr_mul_d(k.v, bound_in_source.v, 0x1p54 * (1 + 0x1p-51), MPFR_RNDU);
@@ -218,10 +225,10 @@ int main(int argc, char** argv) {
     mpfr_ui_div(factor.v, 1, k.v, MPFR_RNDU);
     mpfr_sub_ui(factor.v, factor.v, 1, MPFR_RNDU);
     if (mpfr_cmp(factor_in_source.v, factor.v) < 0) {
-        std::printf("rounding_test_factor, 1 + %s, is too small: make it at least 1 + %s\n", argv[7],
+        std::printf("%s_rounding_test_factor, 1 + %s, is too small: make it at least 1 + %s\n", argv[8], argv[7],
                     text(factor, MPFR_RNDU).c_str());
         return 1;
     }
-    std::printf("fast_path_bound %s and rounding_test_factor 1 + %s hold\n", argv[6], argv[7]);
+    std::printf("%s_fast_path_bound %s and %s_rounding_test_factor 1 + %s hold\n", argv[8], argv[6], argv[8], argv[7]);
     return 0;
 }

@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # names listed and imports nothing but msvcrt.dll's cos and sin (the portable build, TRIG
 # portable, nothing at all); is lean (its entry point returns TRUE at once, no debug sections, 16
 # KiB at most, 48 KiB for the portable build) and carries its icon and a version resource whose
-# file and product versions are VERSION; holds no fused multiply-add; has unwind data in .pdata
+# file and product versions are VERSION; holds no fused multiply-add outside the fused variant's section; has unwind data in .pdata
 # covering every call and every save of the link register, with each such function keeping a frame
 # record chained through x29; and touches no x18, which holds the thread's block on Windows.
 #   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... [-DTRIG=portable] -P check_arm64_dll.cmake
@@ -96,7 +96,7 @@ foreach(function IN LISTS functions)
     endif()
 endforeach()
 run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
-require_no_fused_multiply_add("${code}")
+require_fused_multiply_adds_in_place("${code}" "${TRIG}" TRUE)
 if(code MATCHES "[ \t,\\[]([xw]18)[ \t,\\]\n]")
     fail("touches ${CMAKE_MATCH_1}, which Windows keeps for the thread's block")
 endif()
@@ -121,4 +121,4 @@ list(LENGTH ranges described)
 message(STATUS "${LIBRARY}: ARM64, no time stamp, DYNAMIC_BASE, HIGH_ENTROPY_VA, NX_COMPAT; the exports listed; "
     "msvcrt.dll's cos and sin alone; ${size} bytes, entry point returns TRUE, icon and version ${VERSION}; ${count} calls and "
     "saves of the link register, all in the ${described} functions whose unwind data keeps a frame record; no x18, "
-    "no fused multiply-add")
+    "no fused multiply-add outside the fused variant")
