@@ -5,7 +5,9 @@
 // binade up to the largest double; the doubles nearest to multiples of pi/4, near and far, with
 // their neighbours; the tiny and the subnormal; the radian values that the exports make from
 // degrees within two turns; and (a fixed set) the doubles nearest to multiples of pi/2 in every
-// binade, with their neighbours, where a reduction loses most.
+// binade, with their neighbours, where a reduction loses most. Each result of the fast path's plain
+// variant, and where this processor has fused multiply-adds of its fused variant too, whose
+// results must be the plain one's bit for bit.
 //
 //   trig_accuracy [arguments per kind]        (default 10000000)
 #include "portable_trig.h"
@@ -51,8 +53,17 @@ int main(int argc, char** argv) {
     constexpr long multiples = sizeof trig_hard_cases::nearest_multiples_of_half_pi / sizeof(double);
     std::printf("%-26s %-8s %12s %12s %18s %10s %10s %14s\n", "arguments", "function", "worst ulps", "glibc worst",
                 "correctly rounded", "not", "glibc not", "accurate path");
-    long all = 0, correct_portable = 0, correct_glibc = 0;
+    long all = 0, correct_portable = 0, correct_glibc = 0, fused_differ = 0;
     unsigned long long accurate_all = 0;
+#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
+    const bool fused_runs = QUORVANE_FUSED_BY_DEFAULT || quorvane::processor_fuses();
+    const auto fused_cos = quorvane::fused::portable_cos;
+    const auto fused_sin = quorvane::fused::portable_sin;
+#else
+    const bool fused_runs = false;
+    const auto fused_cos = quorvane::plain::portable_cos;
+    const auto fused_sin = quorvane::plain::portable_sin;
+#endif
     double worst_portable = 0;
     for (int kind = 0; kind < 6; ++kind) {
         tally portable[2], glibc[2];
@@ -84,8 +95,13 @@ int main(int argc, char** argv) {
             }
             for (int f = 0; f < 2; ++f) {
                 const auto before = quorvane::accurate_path_count.taken;
-                portable[f].add(f ? mpfr_sin : mpfr_cos, x, f ? quorvane::portable_sin(x) : quorvane::portable_cos(x));
+                const double plain = f ? quorvane::plain::portable_sin(x) : quorvane::plain::portable_cos(x);
+                portable[f].add(f ? mpfr_sin : mpfr_cos, x, plain);
                 portable[f].accurate += quorvane::accurate_path_count.taken - before;
+                if (fused_runs) {
+                    const double fused = f ? fused_sin(x) : fused_cos(x);
+                    if (std::memcmp(&fused, &plain, sizeof fused) != 0) ++fused_differ;
+                }
             }
             glibc[0].add(mpfr_cos, x, std::cos(x));
             glibc[1].add(mpfr_sin, x, std::sin(x));
@@ -105,4 +121,6 @@ int main(int argc, char** argv) {
     std::printf("all %ld results: worst %.6f ulps; not correctly rounded %ld (glibc %ld); accurate path 1 in %.0f\n",
                 all, worst_portable, all - correct_portable, all - correct_glibc,
                 accurate_all ? static_cast<double>(all) / accurate_all : 0.0);
+    if (fused_runs) std::printf("the fused variant: %ld of the %ld results differ from the plain one's\n", fused_differ, all);
+    else std::printf("the fused variant: not run (this processor has no fused multiply-add)\n");
 }

@@ -29,7 +29,11 @@
 #    define QUORVANE_API __declspec(dllimport)
 #  endif
 #else
-#  define QUORVANE_CALL
+/* (A host elsewhere that loads a Windows DLL through a loader of its own defines QUORVANE_CALL as
+   that DLL's convention first.) */
+#  ifndef QUORVANE_CALL
+#    define QUORVANE_CALL
+#  endif
 #  define QUORVANE_API __attribute__((visibility("default")))
 #endif
 

@@ -3,10 +3,10 @@
 # macOS dylib or an iOS test image, whose slice for that machine it loads through its own Mach-O
 # loader; pe for an ARM64 Windows DLL, through its own PE loader; system for an Android library,
 # which glibc's loader loads with LIBRARY_PATH (a directory of links in the image of Android's
-# libraries) on LD_LIBRARY_PATH.
+# libraries) on LD_LIBRARY_PATH. EMULATOR, a command and its arguments, runs the suite.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... [-DTOOLCHAIN=file] -DLIBRARY=... -DLOADER=macho|pe|system \
-#         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... [-DTRIG=portable -DIDENTITY_DIGEST=...] -DNAME=what
-#         -P run_suite_on_library.cmake
+#         [-DLIBRARY_PATH=dir] -DREFERENCE_CASES=... [-DTRIG=portable -DIDENTITY_DIGEST=...] [-DEMULATOR=...]
+#         -DNAME=what -P run_suite_on_library.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configure ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
     -DQUORVANE_TESTED_LIBRARY=${LIBRARY} -DQUORVANE_TESTED_LOADER=${LOADER}
@@ -16,6 +16,9 @@ if(TRIG STREQUAL portable)
 endif()
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+if(EMULATOR)
+    list(APPEND configure "-DQUORVANE_SUITE_EMULATOR=${EMULATOR}")
 endif()
 if(LIBRARY_PATH)
     set(ENV{LD_LIBRARY_PATH} ${LIBRARY_PATH})

@@ -130,6 +130,15 @@ if(QUORVANE_TRIG STREQUAL portable)
     target_compile_definitions(quorvane_tests PRIVATE QUORVANE_IDENTITY_DIGEST="${QUORVANE_IDENTITY_DIGEST}")
 endif()
 
+# The suite under an emulator, where the tests ask it (QUORVANE_SUITE_EMULATOR, the command and its
+# arguments): on x86-64, qemu-x86_64 with a processor that has no fused multiply-add, so that the
+# library runs as it does on such a processor.
+set(QUORVANE_SUITE_EMULATOR "" CACHE STRING "The command that runs the suite, for an emulated processor")
+if(QUORVANE_SUITE_EMULATOR)
+    separate_arguments(emulator UNIX_COMMAND "${QUORVANE_SUITE_EMULATOR}")
+    set_target_properties(quorvane_tests PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+endif()
+
 # One process per case, so a hang shows as that case's timeout.
 gtest_discover_tests(quorvane_tests
     DISCOVERY_TIMEOUT 120
@@ -140,4 +149,9 @@ if(QUORVANE_TESTED_ELSEWHERE AND QUORVANE_TESTED_LOADER STREQUAL macho)
     target_compile_definitions(quorvane_tests PRIVATE QUORVANE_HOST_MACHO)
 elseif(QUORVANE_TESTED_ELSEWHERE AND QUORVANE_TESTED_LOADER STREQUAL pe)
     target_compile_definitions(quorvane_tests PRIVATE QUORVANE_HOST_PE)
+    # (an x86-64 DLL's exports in Windows' own convention)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+        target_compile_definitions(quorvane_tests PRIVATE "QUORVANE_CALL=__attribute__((ms_abi))")
+    endif()
 endif()
+

@@ -1,11 +1,13 @@
-// A loader of ARM64 Windows DLLs for the tests on Linux on AArch64, where no Windows loader is: it
-// maps the sections of a PE32+ image, applies its base relocations, binds msvcrt.dll's cos and sin
-// to the C library's, sets each section's protection, flushes the instruction cache, calls the
-// entry point for the process attach (which must return TRUE) and finds exports by name. Windows'
-// ARM64 convention passes and returns doubles as AAPCS64 does, so the exports are called as they
-// are. What it does not handle it refuses, saying what: another machine, imports from another DLL
-// or of another function, imports by ordinal, thread-local data, and relocations of any type but
-// 64-bit addresses.
+// A loader of 64-bit Windows DLLs for the tests on Linux, where no Windows loader is: of ARM64 DLLs
+// on AArch64, and of x86-64 DLLs on x86-64 (there under an emulator that lacks some of the
+// processor's instructions, as Wine cannot be). It maps the sections of a PE32+ image, applies its
+// base relocations, binds msvcrt.dll's cos and sin to the C library's, sets each section's
+// protection, flushes the instruction cache, calls the entry point for the process attach (which
+// must return TRUE) and finds exports by name. Windows' ARM64 convention passes and returns doubles
+// as AAPCS64 does, so there the exports are called as they are; its x86-64 convention is not the
+// System V one, and a host calls them as ms_abi functions (QUORVANE_CALL). What it does not handle
+// it refuses, saying what: another machine, imports from another DLL or of another function,
+// imports by ordinal, thread-local data, and relocations of any type but 64-bit addresses.
 #ifndef QUORVANE_TESTS_PE_LIBRARY_H
 #define QUORVANE_TESTS_PE_LIBRARY_H
 
@@ -48,12 +50,24 @@ public:
     }
 
 private:
-    static constexpr std::uint16_t arm64 = 0xAA64, pe32_plus = 0x20B;
+#if defined(__x86_64__)
+    static constexpr std::uint16_t machine_here = 0x8664;
+    static constexpr const char* machine_name = "x86-64";
+#define QUORVANE_PE_CALL __attribute__((ms_abi))
+#else
+    static constexpr std::uint16_t machine_here = 0xAA64;
+    static constexpr const char* machine_name = "ARM64";
+#define QUORVANE_PE_CALL
+#endif
+    static constexpr std::uint16_t pe32_plus = 0x20B;
     static constexpr std::uint32_t process_attach = 1, process_detach = 0;
     struct directory {
         std::uint32_t rva = 0, size = 0;
     };
-    using entry_point = int (*)(void* instance, std::uint32_t reason, void* reserved);
+    using entry_point = int(QUORVANE_PE_CALL*)(void* instance, std::uint32_t reason, void* reserved);
+    // msvcrt.dll's cos and sin, in the image's convention.
+    static double QUORVANE_PE_CALL crt_cos(double x) { return std::cos(x); }
+    static double QUORVANE_PE_CALL crt_sin(double x) { return std::sin(x); }
 
     bool fail(const std::string& why) {
         error_ = why;
@@ -78,7 +92,8 @@ private:
         const std::uint16_t machine = read<std::uint16_t>(nt + 4), sections = read<std::uint16_t>(nt + 6);
         const std::uint16_t optional_size = read<std::uint16_t>(nt + 20);
         const std::size_t optional = nt + 24;
-        if (machine != arm64) return fail(path_ + " is for machine " + std::to_string(machine) + ", not ARM64");
+        if (machine != machine_here)
+            return fail(path_ + " is for machine " + std::to_string(machine) + ", not " + machine_name);
         if (read<std::uint16_t>(optional) != pe32_plus) return fail(path_ + " is not a PE32+ image");
         const std::uint32_t entry = read<std::uint32_t>(optional + 16);
         const std::uint64_t image_base = read<std::uint64_t>(optional + 24);
@@ -143,9 +158,7 @@ private:
                 if (thunk == 0) break;
                 if (thunk >> 63) return fail(path_ + " imports from msvcrt.dll by ordinal");
                 const std::string name = reinterpret_cast<const char*>(base_ + static_cast<std::uint32_t>(thunk) + 2);
-                double (*bound)(double) = name == "cos" ? static_cast<double (*)(double)>(std::cos)
-                                          : name == "sin" ? static_cast<double (*)(double)>(std::sin)
-                                                          : nullptr;
+                double(QUORVANE_PE_CALL * bound)(double) = name == "cos" ? crt_cos : name == "sin" ? crt_sin : nullptr;
                 if (!bound) return fail(path_ + " imports msvcrt.dll's " + name + ", not only cos and sin");
                 const auto address = reinterpret_cast<std::uint64_t>(bound);
                 std::memcpy(base_ + slots + 8 * i, &address, sizeof address);
@@ -177,6 +190,7 @@ private:
     entry_point entry_ = nullptr;
 };
 
+#undef QUORVANE_PE_CALL
 }  // namespace pe
 
 #endif

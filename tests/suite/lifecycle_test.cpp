@@ -58,6 +58,9 @@ TEST_F(Threads, DirectionExportsGiveTheSameBitsOnEveryThread) {
 // point's field, or are zero in one (which a getter on 32 bits takes another way), made over and
 // over by two threads while two others read.
 TEST_F(Threads, ReadersRacingPlacementsSeeOnlyStoredDoubles) {
+#if defined(__arm__)
+    GTEST_SKIP() << "32-bit ARM promises no whole 64-bit access";
+#endif
     const double placements[2][8] = {{30, 20, 0, 0, 200.2, 0, 10.4, 1}, {-61.7, -33.9, 0, -7.7e5, 3.3e-3, -91.9, 123.4, 0}};
     const auto getters = camera_getters(q);
     // Each field's values after either placement.

@@ -5,7 +5,8 @@
 // smallest doubles, the zeros (sin keeps the sign) and the non-finite ones (NaN). Each result is
 // the exact value correctly rounded, the cosine and sine of one reduction are those of the two
 // functions, and the accurate path, which the rounding test sends the hardest ones to, is taken
-// in every range of arguments and is correctly rounded there too.
+// in every range of arguments and is correctly rounded there too. Each in both variants of the fast
+// path, plain and fused (the fused one where this processor has fused multiply-adds).
 #include "fixed_seed.h"
 #include "mpfr_judge.h"
 #include "portable_trig.h"
@@ -24,8 +25,35 @@
 
 namespace {
 
-using quorvane::portable_cos;
-using quorvane::portable_sin;
+// One variant of the fast path, with whether it can run on this processor.
+struct trig_variant {
+    const char* name;
+    double (*cos)(double);
+    double (*sin)(double);
+    quorvane::cos_and_sin (*cos_sin)(double);
+    bool runs;
+};
+const trig_variant variants[] = {
+    {"plain", quorvane::plain::portable_cos, quorvane::plain::portable_sin, quorvane::plain::portable_cos_sin, true},
+#if QUORVANE_FUSED_AT_RUN_TIME
+    {"fused", quorvane::fused::portable_cos, quorvane::fused::portable_sin, quorvane::fused::portable_cos_sin,
+     quorvane::processor_fuses()},
+#elif QUORVANE_FUSED_BY_DEFAULT
+    {"fused", quorvane::fused::portable_cos, quorvane::fused::portable_sin, quorvane::fused::portable_cos_sin, true},
+#endif
+};
+
+void PrintTo(const trig_variant& v, std::ostream* out) { *out << v.name; }
+
+class PortableTrig : public ::testing::TestWithParam<trig_variant> {
+protected:
+    void SetUp() override {
+        if (!GetParam().runs) GTEST_SKIP() << "this processor has no fused multiply-add";
+    }
+    double portable_cos(double x) const { return GetParam().cos(x); }
+    double portable_sin(double x) const { return GetParam().sin(x); }
+    quorvane::cos_and_sin portable_cos_sin(double x) const { return GetParam().cos_sin(x); }
+};
 
 std::uint64_t bits_of(double x) {
     std::uint64_t b;
@@ -61,18 +89,18 @@ std::vector<double> hard_arguments() {
 
 double correctly_rounded(mpfr_judge::function f, double x) { return mpfr_judge::judge(f, x, 0).correctly_rounded; }
 
-TEST(PortableTrig, HardArgumentsAreCorrectlyRounded) {
+TEST_P(PortableTrig, HardArgumentsAreCorrectlyRounded) {
     int checked = 0;
     for (const double x : hard_arguments()) {
         const double c = portable_cos(x), s = portable_sin(x);
         EXPECT_EQ(bits_of(c), bits_of(correctly_rounded(mpfr_cos, x))) << "cos " << describe(x) << " gives " << describe(c);
         EXPECT_EQ(bits_of(s), bits_of(correctly_rounded(mpfr_sin, x))) << "sin " << describe(x) << " gives " << describe(s);
-        const quorvane::cos_and_sin both = quorvane::portable_cos_sin(x);
+        const quorvane::cos_and_sin both = portable_cos_sin(x);
         EXPECT_EQ(bits_of(both.cos), bits_of(c)) << "cos_sin " << describe(x);
         EXPECT_EQ(bits_of(both.sin), bits_of(s)) << "cos_sin " << describe(x);
         ++checked;
     }
-    std::printf("%d arguments, each of their cosines and sines correctly rounded\n", checked);
+    std::printf("%d arguments, each of their cosines and sines correctly rounded (%s)\n", checked, GetParam().name);
 }
 
 // The ranges of arguments that the paths treat each their own way: unreduced (below and above
@@ -94,7 +122,7 @@ double in_range(fixed_seed::generator& random, const argument_range& range) {
     return std::exp2(std::log2(range.low) + t * (std::log2(range.high) - std::log2(range.low)));
 }
 
-TEST(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere) {
+TEST_P(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere) {
     // For each function and range, the first arguments (of a fixed seed) whose fast result the
     // rounding test cannot round: each takes the accurate path once, and its result is MPFR's.
     fixed_seed::generator random{0x5eed};
@@ -108,7 +136,7 @@ TEST(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere)
                 if (function == 0) c = portable_cos(x);
                 if (function == 1) s = portable_sin(x);
                 if (function == 2) {
-                    const quorvane::cos_and_sin both = quorvane::portable_cos_sin(x);
+                    const quorvane::cos_and_sin both = portable_cos_sin(x);
                     c = both.cos, s = both.sin;
                 }
                 if (quorvane::accurate_path_count.taken == before) continue;
@@ -127,7 +155,7 @@ TEST(PortableTrig, TheAccuratePathIsTakenInEveryRangeAndIsCorrectlyRoundedThere)
     EXPECT_EQ(quorvane::accurate_path_count.undecided, 0u);
 }
 
-TEST(PortableTrig, TheAccuratePathAloneIsCorrectlyRoundedInEveryRange) {
+TEST(AccurateTrig, IsCorrectlyRoundedInEveryRange) {
     // The accurate path on arguments its callers would not send it, 4,000 of each range: each
     // result correctly rounded, and each rounded with certainty by its own bound.
     fixed_seed::generator random{0x5eed};
@@ -143,7 +171,7 @@ TEST(PortableTrig, TheAccuratePathAloneIsCorrectlyRoundedInEveryRange) {
     EXPECT_EQ(quorvane::accurate_path_count.undecided, undecided);
 }
 
-TEST(PortableTrig, ZerosKeepTheirSignInSinAndNonFiniteArgumentsGiveNan) {
+TEST_P(PortableTrig, ZerosKeepTheirSignInSinAndNonFiniteArgumentsGiveNan) {
     EXPECT_EQ(bits_of(portable_sin(0.0)), bits_of(0.0));
     EXPECT_EQ(bits_of(portable_sin(-0.0)), bits_of(-0.0));
     EXPECT_EQ(portable_cos(0.0), 1.0);
@@ -151,9 +179,12 @@ TEST(PortableTrig, ZerosKeepTheirSignInSinAndNonFiniteArgumentsGiveNan) {
     for (const double x : {INFINITY, -INFINITY, NAN}) {
         EXPECT_TRUE(std::isnan(portable_cos(x))) << describe(x);
         EXPECT_TRUE(std::isnan(portable_sin(x))) << describe(x);
-        const quorvane::cos_and_sin both = quorvane::portable_cos_sin(x);
+        const quorvane::cos_and_sin both = portable_cos_sin(x);
         EXPECT_TRUE(std::isnan(both.cos) && std::isnan(both.sin)) << describe(x);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, PortableTrig, ::testing::ValuesIn(variants),
+                         [](const ::testing::TestParamInfo<trig_variant>& info) { return info.param.name; });
 
 }  // namespace
