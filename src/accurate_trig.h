@@ -1,10 +1,11 @@
 // The accurate path of the library's own cos and sin, for the few arguments whose fast result the
 // rounding test cannot round with certainty: the value to within 2^-153 of itself, in 224-bit fixed
-// point (fixed_point.h), rounded once. That is closer than any double's cosine or sine comes to a
-// midpoint between two doubles but by far less than the known worst cases need (2^-126 of the
-// value for sin below 2^-17, 2^-142 for cos, 2^-119 beyond), so that each result is the exact value
-// correctly rounded; in the tests a hook checks it, counting any result that its bound could not
-// round with certainty. Integer operations only, the same bits on every processor.
+// point (fixed_point.h), rounded once. That is about 2^-100 of a unit in the last place, nearer than
+// the nearest to a midpoint between two doubles that this project's own search finds: among 10^8
+// radian values of degrees, a cosine 2^-26.7 of a unit in the last place from one
+// (tests/generators/find_hard_cases.cpp, tests/suite/trig_hard_cases.h), so that each result is
+// the exact value correctly rounded. In the tests a hook checks it, counting any result that its
+// bound could not round with certainty. Integer operations only, the same bits on every processor.
 //
 // The bound, in units u = 2^-224 (every product below the exact one by less than 8u):
 // - The reduced argument r, |r| <= pi/4: x itself, exact, when x <= pi/4; otherwise x * 2/pi

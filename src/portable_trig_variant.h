@@ -104,13 +104,15 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double c
 // which, as h is at least 2^-54 |r|, is more than fast_path_bound |y| for the exact value y: y rounds
 // to r as hi + lo does. Else NaN, which no finite argument gives otherwise, for the accurate path.
 // The factor is 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 fast_path_bound (1 + 2^-51), rounded up;
-// tests/proofs/prove_fast_path.cpp checks it. (The product is rounded before the sum in both
-// variants.) Without the test (QUORVANE_VARIANT_TESTED 0, for the benchmark alone) r.
+// tests/proofs/prove_fast_path.cpp checks it. The (1 - 2^-53) allows for the product's rounding
+// in the plain variant; the fused one rounds the product and the sum once, which leaves the
+// product whole and the conclusion only stronger. Without the test (QUORVANE_VARIANT_TESTED 0, for
+// the benchmark alone) r.
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double rounded_or_nan(double_double y) {
     const double r = y.hi + y.lo;
     if (!QUORVANE_VARIANT_TESTED) return r;
     const double err = y.lo - (r - y.hi);
-    return r + err * rounding_test_factor == r ? r : __builtin_nan("");
+    return multiply_add(err, rounding_test_factor, r) == r ? r : __builtin_nan("");
 }
 
 // The cosine and sine of x from one reduction: bit for bit what portable_cos and portable_sin give,

@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on
 # Windows the C runtime msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its
 # entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
-# at most, 48 KiB for the portable build), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
+# at most, 48 KiB for the portable build, 64 KiB for the portable x64 one), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
 # bits) and carry its icon and a version resource whose file and product versions are VERSION. No
 # build holds a fused multiply-add outside the fused variant's section, which a portable build
 # (TRIG portable) for x86-64 has and a runtime build has not; a portable one imports nothing for
@@ -46,7 +46,12 @@ if(WINDOWS)
     if(sections MATCHES " (\\.debug[_a-z]*) ")
         message(FATAL_ERROR "${LIBRARY} carries the debug section ${CMAKE_MATCH_1}")
     endif()
-    require_lean(${LIBRARY} "${TRIG}")
+    # (an x64 DLL, PE32+, carries both variants of the portable fast path)
+    set(both_variants FALSE)
+    if(dump MATCHES "Magic[ \t]+020b")
+        set(both_variants TRUE)
+    endif()
+    require_lean(${LIBRARY} "${TRIG}" ${both_variants})
 
     # Loaded anywhere, with data not executable; a 32-bit DLL, which registers no exception
     # handler and has no SafeSEH table, also says so (NO_SEH), as tools that check images expect.

@@ -154,11 +154,14 @@ function(require_no_x87_arithmetic code)
     endif()
 endfunction()
 
-# require_lean(library trig): fails if a DLL is larger than a lean one is: 16 KiB, or 48 KiB for the
-# portable build (trig portable), which carries its own cos and sin with their accurate path.
+# require_lean(library trig [fused]): fails if a DLL is larger than a lean one is: 16 KiB, or 48 KiB
+# for the portable build (trig portable), which carries its own cos and sin with their accurate
+# path, and 64 KiB for one that carries both variants of their fast path (fused TRUE: x64).
 function(require_lean library trig)
     file(SIZE ${library} size)
-    if(trig STREQUAL portable)
+    if(trig STREQUAL portable AND ARGV2)
+        set(limit 65536)
+    elseif(trig STREQUAL portable)
         set(limit 49152)
     else()
         set(limit 16384)
