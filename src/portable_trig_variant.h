@@ -29,12 +29,27 @@ struct table_point {
     double sin_part, cos_part;  // (sin(d) - d) and (cos(d) - 1)
 };
 
-// a * b + c: rounded once in the fused variant, twice in the plain one.
+// c + a * b, c - a * b and a * b - c: rounded once in the fused variant, twice in the plain one.
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double multiply_add(double a, double b, double c) {
 #if QUORVANE_VARIANT_FUSES
     return __builtin_fma(a, b, c);
 #else
-    return a * b + c;
+    return c + a * b;
+#endif
+}
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double multiply_subtract_from(double a, double b,
+                                                                                              double c) {
+#if QUORVANE_VARIANT_FUSES
+    return __builtin_fma(-a, b, c);
+#else
+    return c - a * b;
+#endif
+}
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double multiply_subtract(double a, double b, double c) {
+#if QUORVANE_VARIANT_FUSES
+    return __builtin_fma(a, b, -c);
+#else
+    return a * b - c;
 #endif
 }
 
@@ -56,7 +71,7 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double e
 template <int n>
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double polynomial(const double (&c)[n], double z) {
     double p = c[n - 1];
-    for (int i = n - 2; i >= 0; --i) p = multiply_add(p, z, c[i]);
+    for (int i = n - 2; i >= 0; --i) p = multiply_add(p, z, c[i]);  // (c[i] + p z)
     return p;
 }
 
@@ -80,7 +95,8 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double s
     const double_double cd = exact_product(p.cos_c[0], {p.cos_c[2], p.cos_c[3]}, p.d);
     // sin(c) >= sin(1/128) > 2^-8 >= |cos(c) d| for i >= 1, or sin(c) = 0: the sum's condition
     const double_double main = fast_two_sum(p.sin_c[0], cd.hi);
-    const double early = multiply_add(p.b, multiply_add(-p.sin_c[0], p.d, p.cos_c[0]), multiply_add(p.cos_c[1], p.d, p.sin_c[1]));
+    const double early = multiply_add(p.b, multiply_subtract_from(p.sin_c[0], p.d, p.cos_c[0]),
+                                      multiply_add(p.cos_c[1], p.d, p.sin_c[1]));
     const double small =
         ((main.lo + cd.lo) + multiply_add(p.sin_c[0], p.cos_part, p.cos_c[0] * p.sin_part)) + early;
     return p.negative ? double_double{-main.hi, -small} : double_double{main.hi, small};
@@ -92,9 +108,10 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double s
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double cos_at(const table_point& p) {
     const double_double sd = exact_product(p.sin_c[0], {p.sin_c[2], p.sin_c[3]}, p.d);
     const double_double main = fast_two_sum(p.cos_c[0], -sd.hi);  // cos(c) > 0.7 > |sin(c) d|
-    const double early = multiply_add(-p.b, multiply_add(p.cos_c[0], p.d, p.sin_c[0]), multiply_add(-p.sin_c[1], p.d, p.cos_c[1]));
+    const double early = multiply_subtract_from(p.b, multiply_add(p.cos_c[0], p.d, p.sin_c[0]),
+                                                multiply_subtract_from(p.sin_c[1], p.d, p.cos_c[1]));
     const double small =
-        ((main.lo - sd.lo) + multiply_add(p.cos_c[0], p.cos_part, -(p.sin_c[0] * p.sin_part))) + early;
+        ((main.lo - sd.lo) + multiply_subtract(p.cos_c[0], p.cos_part, p.sin_c[0] * p.sin_part)) + early;
     return {main.hi, small};
 }
 
