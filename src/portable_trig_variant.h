@@ -75,14 +75,39 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double polynomi
     return p;
 }
 
+// The reduction of pi/4 < x < 2^19 by pi/2 (radian_reduction.h gives its bound). Where a product is
+// exact (k times the first piece of pi/2, whose 33 bits and k's 20 fit in a double) the fused variant
+// takes it with the subtraction that follows as one fused multiply-add, which gives the same value.
+// Its quotient k rounds x 2/pi once where the plain variant rounds it twice: either way k is an
+// integer nearest to x 2/pi but for 2^-33, and |r| at most pi/4 + 2^-32, within the table's reach.
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) {
+    const double k = multiply_add(x, trig::two_over_pi, 0x1.8p52) - 0x1.8p52;
+    const double r0 = multiply_subtract_from(k, trig::half_pi_1, x);
+    if (k <= short_limit) {
+        const double w = k * trig::half_pi_2_and_rest, r = r0 - w;
+        if (!(r < 0x1p-10 && r > -0x1p-10))
+            return {{r, (r0 - r) - w}, static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
+    }
+    const double_double r1 = two_sum(r0, -(k * trig::half_pi_2));
+    const double_double r2 = two_sum(r1.hi, -(k * trig::half_pi_3));
+    const double rest = (r1.lo + r2.lo) - k * trig::half_pi_4;
+    return {fast_two_sum(r2.hi, rest), static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
+}
+
+// x >= pi/4, finite.
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE reduced_angle reduce(double x) {
+    return x < medium_limit ? reduce_medium(x) : reduce_huge(x);
+}
+
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE table_point split_at_table(double a, double b) {
     const bool negative = a < 0;
     const double t = negative ? -a : a;
     // i = t * 128 rounded to an integer by the sum that rounds it, and converted: no look at a
     // double's bits on this path, which costs the translation to JavaScript dear.
-    const double nearest = (t * 128 + 0x1.8p52) - 0x1.8p52;
+    // (Both products are exact: fused with their sums, the same values.)
+    const double nearest = multiply_add(t, 128, 0x1.8p52) - 0x1.8p52;
     const int i = static_cast<int>(nearest);
-    const double d = t - nearest * 0x1p-7, z = d * d;
+    const double d = multiply_subtract_from(nearest, 0x1p-7, t), z = d * d;
     return {trig::sin_table[i], trig::cos_table[i], d, negative ? -b : b, negative,
             d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }

@@ -30,22 +30,9 @@ constexpr double medium_limit = 0x1p19;
 // For k up to 16 (x below about 25, every angle of a turn or two), pi/2 in two pieces does: less
 // its 33-bit first piece it is within 2^-87 of a double, so that k times it, rounded, is off by
 // 2^-82 at most, which is below 2^-72 of any r of 2^-10 or more. A smaller r, where the
-// subtraction cancels more, is taken the long way.
+// subtraction cancels more, is taken the long way. (The reduction itself, reduce_medium, is the
+// fast path's: portable_trig_variant.h.)
 constexpr double short_limit = 16;
-
-inline reduced_angle reduce_medium(double x) {
-    const double k = (x * trig::two_over_pi + 0x1.8p52) - 0x1.8p52;
-    const double r0 = x - k * trig::half_pi_1;
-    if (k <= short_limit) {
-        const double w = k * trig::half_pi_2_and_rest, r = r0 - w;
-        if (!(r < 0x1p-10 && r > -0x1p-10))
-            return {{r, (r0 - r) - w}, static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
-    }
-    const double_double r1 = two_sum(r0, -(k * trig::half_pi_2));
-    const double_double r2 = two_sum(r1.hi, -(k * trig::half_pi_3));
-    const double rest = (r1.lo + r2.lo) - k * trig::half_pi_4;
-    return {fast_two_sum(r2.hi, rest), static_cast<unsigned>(static_cast<int32_t>(k)) & 3};
-}
 
 // A 2^53 or less: exact, from the integer operations a 32-bit processor has.
 inline double from_53_bits(uint64_t v) {
@@ -143,8 +130,6 @@ __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(d
     return {q.negative ? double_double{-normal.hi, -normal.lo} : normal, q.quadrant};
 }
 
-// x >= pi/4, finite.
-inline reduced_angle reduce(double x) { return x < medium_limit ? reduce_medium(x) : reduce_huge(x); }
 
 }  // namespace quorvane
 
