@@ -30,7 +30,7 @@
 namespace quorvane {
 
 // The fast path's pair y = hi + lo lies within these bounds of the exact value, relative to it:
-// the reduction's 2^-72 (radian_reduction.h) and the worst of sin_at's and cos_at's, which Gappa
+// the reduction's 2^-72.37 (radian_reduction.h) and the worst of sin_at's and cos_at's, which Gappa
 // proves for every table entry and range of d (tests/proofs/prove_fast_path.cpp, with fast_sin.g
 // and fast_cos.g for the plain variant, fast_sin_fused.g and fast_cos_fused.g for the fused one, and
 // the polynomials' errors that tests/proofs/fit_polynomials.sollya proves). Each rounding test's

@@ -7,10 +7,15 @@
 // exact value on that range, that is the relative error there. The ranges cover every case the
 // path meets: |d| <= 2^-8 (c the nearest multiple of 1/128), d >= 0 for c = 0, and for sin at c = 0
 // every binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27),
-// with |b| at most half a unit in the last place of c + d. The reduction adds its own 2^-72
-// (src/radian_reduction.h), which moves sin(r) and cos(r) by no more, relative to them, since
-// r cot r and r tan r are at most 1 for |r| <= pi/4 + 2^-8. Prints the worst case of each function
-// and their sum, and fails unless BOUND, the sources' fast_path_bound, is at least that (with a
+// with |b| at most half a unit in the last place of c + d. The reduction adds its own error, which
+// moves sin(r) and cos(r) by no more, relative to them, since r cot r and r tan r are at most 1 for
+// |r| <= pi/4 + 2^-8: Gappa proves the medium reduction's (reduction_short.g, reduction_long.g,
+// the latter for each binade of the exact remainder R down to the least that any double below 2^19
+// leaves, which the continued fraction of pi/2 gives: tests/suite/trig_hard_cases.h, written by
+// tests/generators/find_hard_cases.cpp), and the huge reduction's is its argued bound
+// (src/radian_reduction.h) over the least remainder of any double from 2^19 on, found the same
+// way. Prints the worst case of each function, the reductions' and their sum, and fails unless
+// BOUND, the sources' fast_path_bound, is at least that (with a
 // margin of 2^-40 of it for the rounding of the test's own product), and unless 1 + FACTOR, the
 // rounding test's factor, is at least 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51).
 //   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR plain|fused
@@ -26,6 +31,7 @@
 #include <vector>
 
 #include "../suite/mpfr_number.h"
+#include "../suite/trig_hard_cases.h"
 #include "portable_trig_constants.h"
 
 namespace {
@@ -111,19 +117,19 @@ void write_script(const setting& s, range& r) {
     std::ofstream(r.script) << script;
 }
 
-// Gappa's bound of |small - SMALL|, from what it printed for the script.
-bool read_bound(const range& r, mp& bound) {
-    std::ifstream in(r.script + ".out");
+// Gappa's bound of |label|, from what it printed for the script.
+bool read_bound(const std::string& script, const std::string& label, mp& bound) {
+    std::ifstream in(script + ".out");
     std::stringstream all;
     all << in.rdbuf();
     const std::string output = all.str();
-    const auto at = output.find("small - SMALL in [");
+    const auto at = output.find(label + " in [");
     if (at == std::string::npos) {
-        std::fprintf(stderr, "gappa proved nothing on %s:\n%s", r.script.c_str(), output.c_str());
+        std::fprintf(stderr, "gappa proved nothing on %s:\n%s", script.c_str(), output.c_str());
         return false;
     }
     // "[low {decimal, power}, high {decimal, power}]"
-    const std::string interval = output.substr(at + 18);
+    const std::string interval = output.substr(at + label.size() + 5);
     const auto second = interval.find("}, ");
     std::string low, high;
     std::istringstream(interval) >> low;
@@ -132,6 +138,101 @@ bool read_bound(const range& r, mp& bound) {
     mpfr_abs(bound.v, l.v, MPFR_RNDU);
     if (mpfr_cmpabs(h.v, bound.v) > 0) mpfr_abs(bound.v, h.v, MPFR_RNDU);
     return true;
+}
+
+// Fills in a script's @names@.
+void fill(std::string& script, const std::vector<std::pair<std::string, std::string>>& fields) {
+    for (const auto& [name, value] : fields) {
+        for (auto at = script.find(name); at != std::string::npos; at = script.find(name))
+            script.replace(at, name.size(), value);
+    }
+}
+
+std::string read_template(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// v and an interval of 2^-250 about it, as Gappa reads them.
+std::pair<std::string, std::string> around(const mp& v) {
+    mp tiny(0x1p-250), low, high;
+    mpfr_sub(low.v, v.v, tiny.v, MPFR_RNDD), mpfr_add(high.v, v.v, tiny.v, MPFR_RNDU);
+    return {text(low, MPFR_RNDD), text(high, MPFR_RNDU)};
+}
+
+// pi/2, and |x - k pi/2| for the k nearest x / (pi/2).
+mp half_pi() {
+    mp p;
+    mpfr_const_pi(p.v, MPFR_RNDN);
+    mpfr_div_2ui(p.v, p.v, 1, MPFR_RNDN);
+    return p;
+}
+mp remainder_of(double x) {
+    // (with the 1,100 bits a quotient of up to 2^1024 / (pi/2) needs whole, and 200 more)
+    mpfr_t p, q, r;
+    mpfr_inits2(1300, p, q, r, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(p, MPFR_RNDN);
+    mpfr_div_2ui(p, p, 1, MPFR_RNDN);
+    mpfr_set_d(r, x, MPFR_RNDN);
+    mpfr_div(q, r, p, MPFR_RNDN);
+    mpfr_round(q, q);
+    mpfr_mul(q, q, p, MPFR_RNDN);
+    mpfr_sub(r, r, q, MPFR_RNDN);
+    mpfr_abs(r, r, MPFR_RNDN);
+    mp out;
+    mpfr_set(out.v, r, MPFR_RNDD);
+    mpfr_clears(p, q, r, static_cast<mpfr_ptr>(nullptr));
+    return out;
+}
+
+// One of the medium reduction's scripts: its file, what it bounds and the least |R| there.
+struct reduction_case {
+    std::string script, label;
+    mp least;
+};
+
+// Writes the medium reduction's scripts: the short way for each sign of r, and the long way for
+// each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder below 2^19.
+std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& least) {
+    using namespace quorvane::trig;
+    const mp p = half_pi();
+    mp d, d2, d4;
+    mpfr_sub_d(d.v, p.v, half_pi_1, MPFR_RNDN), mpfr_sub_d(d.v, d.v, half_pi_2_and_rest, MPFR_RNDN);
+    mpfr_sub_d(d2.v, p.v, half_pi_1, MPFR_RNDN), mpfr_sub_d(d2.v, d2.v, half_pi_2, MPFR_RNDN);
+    mpfr_sub_d(d4.v, d2.v, half_pi_3, MPFR_RNDN), mpfr_sub_d(d4.v, d4.v, half_pi_4, MPFR_RNDN);
+    const auto [d0, d1] = around(d);
+    const auto [d20, d21] = around(d2);
+    const auto [d40, d41] = around(d4);
+    std::vector<reduction_case> cases;
+    const std::string short_way = read_template(s.templates + "/reduction_short.g");
+    for (const bool negative : {false, true}) {
+        std::string script = short_way;
+        fill(script, {{"@P1@", text(half_pi_1)}, {"@H@", text(half_pi_2_and_rest)}, {"@D0@", d0}, {"@D1@", d1},
+                      {"@r0@", negative ? "-0.8" : "1b-10"}, {"@r1@", negative ? "-1b-10" : "0.8"}});
+        const std::string path = s.work + "/reduction_short_" + std::to_string(negative) + ".g";
+        std::ofstream(path) << script;
+        cases.push_back({path, "r + lo - R", mp(0x1p-10 - 0x1p-52)});
+    }
+    const std::string long_way = read_template(s.templates + "/reduction_long.g");
+    for (int j = 0; mpfr_cmp_d(least.v, std::ldexp(1.0, -j)) < 0; ++j) {
+        mp low(std::ldexp(1.0, -j - 1));
+        if (mpfr_cmp(low.v, least.v) < 0) mpfr_set(low.v, least.v, MPFR_RNDD);
+        const std::string high = j == 0 ? "0.79" : text(std::ldexp(1.0, -j));
+        for (const bool negative : {false, true}) {
+            std::string script = long_way;
+            const std::string l = text(low, MPFR_RNDD);
+            fill(script, {{"@P1@", text(half_pi_1)}, {"@P2@", text(half_pi_2)}, {"@P3@", text(half_pi_3)},
+                          {"@P4@", text(half_pi_4)}, {"@D20@", d20}, {"@D21@", d21}, {"@D40@", d40}, {"@D41@", d41},
+                          {"@R0@", negative ? "-" + high : l}, {"@R1@", negative ? "-" + l : high}});
+            const std::string path =
+                s.work + "/reduction_long_" + std::to_string(j) + "_" + std::to_string(negative) + ".g";
+            std::ofstream(path) << script;
+            cases.push_back({path, "r2h + rest - R", low});
+        }
+    }
+    return cases;
 }
 
 // The least exact value of the function at c + d + b over the range: sin and cos are increasing
@@ -180,9 +281,18 @@ int main(int argc, char** argv) {
         ranges[k].script = s.work + "/fast_" + std::to_string(k) + ".g";
         write_script(s, ranges[k]);
     }
+    // The least remainders |x - k pi/2| of the doubles below 2^19 and from 2^19 on: the nearest to a
+    // multiple of pi/2 in each binade, from the continued fraction of pi/2.
+    mp least_medium(1.0), least_huge(1.0);
+    for (const double x : trig_hard_cases::nearest_multiples_of_half_pi) {
+        const mp r = remainder_of(x);
+        mp& least = x < 0x1p19 ? least_medium : least_huge;
+        if (mpfr_cmp(r.v, least.v) < 0) least = r;
+    }
+    const std::vector<reduction_case> reductions = write_reduction_scripts(s, least_medium);
     // Gappa on every script, two at a time, its intervals to 300 bits (the exact sin c and cos c
     // need more than its default 60).
-    const std::string run = "cd '" + s.work + "' && ls fast_*.g | xargs -P 2 -I{} sh -c '\"" + s.gappa + "\" -Eprecision=300 {} > {}.out 2>&1'";
+    const std::string run = "cd '" + s.work + "' && ls *.g | xargs -P 2 -I{} sh -c '\"" + s.gappa + "\" -Eprecision=300 {} > {}.out 2>&1'";
     if (std::system(run.c_str()) != 0) {
         std::fprintf(stderr, "gappa failed: %s\n", run.c_str());
         return 1;
@@ -194,7 +304,7 @@ int main(int argc, char** argv) {
         for (const range& r : ranges) {
             if (r.sine != sine) continue;
             mp bound;
-            if (!read_bound(r, bound)) return 1;
+            if (!read_bound(r.script, "small - SMALL", bound)) return 1;
             const mp least = least_value(sine, r.i, r.d0, r.d1);
             mpfr_div(bound.v, bound.v, least.v, MPFR_RNDU);
             if (mpfr_cmp(bound.v, worst.v) > 0) {
@@ -208,7 +318,26 @@ int main(int argc, char** argv) {
                     std::log2(mpfr_get_d(worst.v, MPFR_RNDU)), where.c_str());
         if (mpfr_cmp(worst.v, worst_of_both.v) > 0) worst_of_both = worst;
     }
-    mp total(0x1p-72);  // the reduction's
+    // The medium reduction's relative bound: each case's absolute one over its least |R|.
+    mp medium(0.0), short_way(0.0);
+    for (const reduction_case& c : reductions) {
+        mp bound;
+        if (!read_bound(c.script, c.label, bound)) return 1;
+        mpfr_div(bound.v, bound.v, c.least.v, MPFR_RNDU);
+        if (mpfr_cmp(bound.v, medium.v) > 0) medium = bound;
+        if (c.label == "r + lo - R" && mpfr_cmp(bound.v, short_way.v) > 0) short_way = bound;
+    }
+    // The huge reduction's: x 2/pi within 2^-169 of a quarter turn, times pi/2, over the least
+    // remainder; the fraction's 96 bits, exact but for the last; the product with pi/2 as a pair.
+    mp huge(0x1p-169);
+    mpfr_mul(huge.v, huge.v, half_pi().v, MPFR_RNDU);
+    mpfr_div(huge.v, huge.v, least_huge.v, MPFR_RNDU);
+    mpfr_add_d(huge.v, huge.v, 0x1p-95 + 0x1p-104, MPFR_RNDU);
+    const auto log2_of = [](const mp& v) { return std::log2(mpfr_get_d(v.v, MPFR_RNDU)); };
+    std::printf("the medium reduction within 2^%.3f, relative to the remainder (the short way 2^%.3f; the least "
+                "remainder below 2^19 2^%.3f); the huge one within 2^%.3f (its least remainder 2^%.3f)\n",
+                log2_of(medium), log2_of(short_way), log2_of(least_medium), log2_of(huge), log2_of(least_huge));
+    mp total = mpfr_cmp(medium.v, huge.v) > 0 ? medium : huge;
     mpfr_add(total.v, total.v, worst_of_both.v, MPFR_RNDU);
     std::printf("the fast path within 2^%.3f of the exact value, relative to it\n",
                 std::log2(mpfr_get_d(total.v, MPFR_RNDU)));
