@@ -80,7 +80,7 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double polynomi
 // takes it with the subtraction that follows as one fused multiply-add, which gives the same value.
 // Its quotient k rounds x 2/pi once where the plain variant rounds it twice: either way k is an
 // integer nearest to x 2/pi but for 2^-33, and |r| at most pi/4 + 2^-32, within the table's reach.
-QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) {
+QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) {
     const double k = multiply_add(x, trig::two_over_pi, 0x1.8p52) - 0x1.8p52;
     const double r0 = multiply_subtract_from(k, trig::half_pi_1, x);
     if (k <= short_limit) {
@@ -95,7 +95,7 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE reduced_angle r
 }
 
 // x >= pi/4, finite.
-QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE reduced_angle reduce(double x) {
+QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce(double x) {
     return x < medium_limit ? reduce_medium(x) : reduce_huge(x);
 }
 
