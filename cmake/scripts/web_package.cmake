@@ -70,6 +70,13 @@ foreach(name IN LISTS names)
     endif()
 endforeach()
 list(JOIN functions "\n" QUORVANE_FUNCTIONS)
+# The CommonJS module's exports, one assignment each, the form in which a reader of CommonJS named
+# exports (Node's import of a CommonJS file, Deno, bundlers) finds every name without running it.
+set(QUORVANE_COMMONJS_EXPORTS "")
+foreach(name IN LISTS names)
+    string(APPEND QUORVANE_COMMONJS_EXPORTS "exports.${name} = quorvane.${name};\n")
+endforeach()
+string(STRIP "${QUORVANE_COMMONJS_EXPORTS}" QUORVANE_COMMONJS_EXPORTS)
 set(tokens ${names})
 list(TRANSFORM tokens APPEND ",")
 quorvane_wrap(QUORVANE_EXPORT_STATEMENT 100 "  " "  " ${tokens})
