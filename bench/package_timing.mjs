@@ -8,8 +8,9 @@
 // the same inputs, in an order that changes from round to round; each figure is the median of the
 // rounds' ratios, with the spread of the middle half beside the first. Also what a call into the
 // module costs: the placement read back through the module's own getters, each a call into it,
-// against the package's, which read its memory. Runs in Node (bench_package.mjs) and in browsers
-// (bench_in_browser.mjs) alike.
+// against the package's, which read its memory; and the exports of the .wasm itself, instantiated,
+// against the same floors. Runs in Node (bench_package.mjs) and in browsers (bench_in_browser.mjs)
+// alike.
 // measure({ q, own, entry, rounds, now, runtime, log }): times the entry's exports in q (the ES
 // module's namespace), beside the module's own instance `own`, over `rounds` rounds, with the
 // clock now() in any unit; log(line) receives each line of the table.
@@ -187,6 +188,30 @@ export function measure({ q, own, entry, rounds, now, runtime, log }) {
     }, null, "the same through the package's", null],
   };
   exportsTimed["placement read through the module's own getters"][3] = exportsTimed["quorvane_camera_set and its nine getters"][0];
+  // The same exports through the .wasm itself, instantiated, against the same floors: each a call
+  // into the module (and in the runtime module each cos and sin a call out of it, to Math's).
+  const placementOfOwn = () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) {
+      own.quorvane_camera_set(s.direction[i], s.pitch[i], 0, 100, 200, 50, s.length[i], s.mode[i]);
+      sum += own.quorvane_camera_from_x() + own.quorvane_camera_from_y() + own.quorvane_camera_from_z() +
+        own.quorvane_camera_to_x() + own.quorvane_camera_to_y() + own.quorvane_camera_to_z() +
+        own.quorvane_camera_up_x() + own.quorvane_camera_up_y() + own.quorvane_camera_up_z();
+    }
+    sink += sum;
+  };
+  const directionOfOwn = (f) => () => {
+    let sum = 0;
+    for (let i = 0; i < batch; ++i) sum += f(s.direction[i], s.pitch[i], s.length[i]);
+    sink += sum;
+  };
+  for (const [name, body] of [["quorvane_camera_set and its nine getters", placementOfOwn],
+    ["quorvane_lengthdir_x", directionOfOwn(own.quorvane_lengthdir_x)],
+    ["quorvane_lengthdir_y", directionOfOwn(own.quorvane_lengthdir_y)],
+    ["quorvane_lengthdir_z", directionOfOwn(own.quorvane_lengthdir_z)]]) {
+    const [, , floorName, floor] = exportsTimed[name];
+    exportsTimed[`the .wasm: ${name}`] = [body, null, floorName, floor];
+  }
 
   function median(values) {
     const sorted = [...values].sort((a, b) => a - b);

@@ -12,7 +12,7 @@ import { identityDigests } from "./identity.mjs";
 import { bitsOf, describe, judge, parseCases } from "./reference.mjs";
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 import vm from "node:vm";
@@ -194,5 +194,19 @@ test("the package's README is its own, and links to no file the package does not
   }
   for (const name of names) {
     assert.ok(readme.includes(name) || readme.includes(name.replace(/^quorvane_camera/, "")), `the README names no ${name}`);
+  }
+});
+
+// The web page's table of the package's files gives each one's size: the built file's, within a
+// tenth (in KB of 1,000 bytes; the first file named in a row).
+test("the sizes the web page gives are the built files'", () => {
+  const page = readFileSync(`${process.env.QUORVANE_DOCS}/README-web.md`, "utf8");
+  const rows = [...page.matchAll(/^\| `([^`]+)`[^|]* \| ([0-9.]+) KB \|/gm)];
+  assert.ok(rows.length >= 10, "the page's file table gives no sizes");
+  const root = require.resolve("quorvane-extension/package.json").replace(/package\.json$/, "");
+  for (const [, file, stated] of rows) {
+    const actual = statSync(root + file).size / 1000;
+    assert.ok(Math.abs(actual - Number(stated)) <= Number(stated) / 10,
+      `the page says ${file} is ${stated} KB; it is ${actual.toFixed(3)} KB`);
   }
 });
