@@ -102,8 +102,39 @@ frame.addEventListener("load", async () => {
     const before = columns();
     page.getElementById("from_x").textContent = "1";
     const moved = Math.max(...columns().map((x, i) => Math.abs(x - before[i])));
-    await post({ shown, own, gridLines: ground.length, gap, moved,
-      target: Boolean(page.getElementById("view_target")), horizon: Boolean(horizon) });
+    const drawn = { target: Boolean(page.getElementById("view_target")), horizon: Boolean(horizon) };
+    // The points' labels clear of every sight line and of its arrowhead (13 pixels back from the
+    // target, 6 to each side), where a line is vertical: from above at a direction of 90, from the
+    // side at a pitch of 90; and no sight line, nor arrowhead, at a distance of 0.
+    const set = (id, v) => {
+      const control = page.getElementById(id);
+      control.value = String(v);
+      control.dispatchEvent(new Event("input", { bubbles: true }));
+    };
+    const views = page.getElementById("views");
+    const clashes = [];
+    const clash = (what) => {
+      for (const line of views.querySelectorAll("line.sight")) {
+        const [x1, y1, x2, y2] = ["x1", "y1", "x2", "y2"].map((a) => Number(line.getAttribute(a)));
+        const headed = line.hasAttribute("marker-end");
+        for (const label of views.querySelectorAll("text.point_label")) {
+          const b = label.getBBox();
+          for (let k = 0; k <= 400; ++k) {
+            const x = x1 + ((x2 - x1) * k) / 400, y = y1 + ((y2 - y1) * k) / 400;
+            const r = headed && Math.hypot(x - x2, y - y2) <= 13 ? 6 : 1;
+            if (x > b.x - r && x < b.x + b.width + r && y > b.y - r && y < b.y + b.height + r) {
+              clashes.push(what + ": the " + label.textContent + " label at (" + b.x.toFixed(1) + ", " + b.y.toFixed(1) + ")");
+              break;
+            }
+          }
+        }
+      }
+    };
+    set("direction", 90), set("pitch", 20), set("distance", 10), clash("direction 90");
+    set("direction", 30), set("pitch", 90), clash("pitch 90");
+    set("distance", 0);
+    const linesAtZero = views.querySelectorAll("line.sight").length;
+    await post({ shown, own, gridLines: ground.length, gap, moved, clashes, linesAtZero, ...drawn });
   } catch (error) {
     await post({ error: String(error && error.stack || error) });
   }
@@ -280,6 +311,8 @@ for (const name of Object.keys(browsers)) {
       "the control moved nothing");
     assert.ok(result.gridLines > 100 && result.target && result.horizon, JSON.stringify(result));
     assert.ok(Math.abs(result.gap) < 2, `the ground grid stops ${result.gap} pixels short of the horizon`);
+    assert.deepEqual(result.clashes, [], "labels on a sight line or under its arrowhead");
+    assert.equal(result.linesAtZero, 0, "sight lines (and their arrowheads) drawn at a distance of 0");
     assert.equal(result.moved, 0, "the record's columns move as the digits change");
   });
 }
