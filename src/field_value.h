@@ -1,5 +1,5 @@
-// A field of the camera record as its getter returns it: with its bits, but a NaN with its quiet bit
-// set. A placement stores its anchor as given and its computed point as computed, so a field may
+// A field of the camera record as its getter returns it: with its bits, but a NaN made quiet (its
+// quiet bit set; in the legacy MIPS encoding, its signalling bit cleared). A placement stores its anchor as given and its computed point as computed, so a field may
 // hold any double, a signalling NaN or a subnormal included; reading one back raises nothing in any
 // host state, and no host state changes the bits returned (ARM's default NaN mode included), since
 // only integer operations touch them.
@@ -9,15 +9,17 @@
 #include <stdint.h>
 #include <string.h>
 
-// Bit 51 set marks a quiet NaN: not so on a processor of the legacy MIPS encoding, where it marks a
-// signalling one and the getters would hand a host what traps.
-#if defined(__mips__) && !defined(__mips_nan2008)
-#error "a NaN's quiet bit is bit 51 here only with the 2008 encoding: build with -mnan=2008"
-#endif
-
 namespace quorvane {
 
+// Bit 51 set marks a quiet NaN, in IEEE 754's encoding of 2008; in the legacy MIPS encoding (MIPS
+// before release 6 by default, as Debian's mips64el is built), bit 51 set marks a signalling one,
+// and a quiet NaN has it clear.
 constexpr uint64_t quiet_bit = uint64_t{1} << 51;
+#if defined(__mips__) && !defined(__mips_nan2008)
+constexpr bool legacy_nan_encoding = true;
+#else
+constexpr bool legacy_nan_encoding = false;
+#endif
 
 #if defined(__i386__)
 
@@ -98,7 +100,15 @@ inline double field_value(const double& field) {
     uint64_t bits;
     memcpy(&bits, &field, sizeof bits);
     const uint64_t is_nan = static_cast<uint64_t>((bits << 1) > (uint64_t{0x7FF} << 53));
-    bits |= is_nan * quiet_bit;
+    if (legacy_nan_encoding) {
+        // Quiet there: bit 51 clear, and bit 50 set where no other bit of the payload would keep it
+        // a NaN (and not an infinity).
+        const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1) & ~quiet_bit;
+        bits &= ~(is_nan * quiet_bit);
+        bits |= is_nan * static_cast<uint64_t>(fraction == 0) * (uint64_t{1} << 50);
+    } else {
+        bits |= is_nan * quiet_bit;
+    }
     double value;
     memcpy(&value, &bits, sizeof value);
     return value;

@@ -2,7 +2,12 @@
 // what unrecognised modes, NaN and infinities leave in the record.
 #include "quorvane_host.h"
 
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 namespace quorvane_test {
 namespace {
@@ -157,29 +162,56 @@ TEST_F(Camera, NanAndInfinitiesInDistanceOrAnchorFlowIntoTheRecord) {
     for (int i = 3; i < 6; ++i) EXPECT_TRUE(std::isnan(lost.v[i])) << camera_field_names[i];
 }
 
-// The anchor comes back as given, bit for bit, but a NaN, which comes back with its quiet bit set
-// and its sign and payload kept: a signalling one no longer signals in the host that reads it.
+// Whether x is a NaN that arithmetic takes without raising invalid: a quiet one, in whatever
+// encoding the processor has (bit 51 set in IEEE 754's of 2008, clear in legacy MIPS's).
+bool quiet_nan(double x) {
+    if (!std::isnan(x)) return false;
+    std::feclearexcept(FE_INVALID);
+    volatile double operand = x, sum = operand + 1.0;
+    (void)sum;
+    return std::fetestexcept(FE_INVALID) == 0;
+}
+
+// The anchor comes back as given, bit for bit, but a NaN, which comes back quiet with its sign kept
+// (and in the 2008 encoding its payload: its bits with the quiet bit set): a signalling one no
+// longer signals in the host that reads it.
 TEST_F(Camera, StoredAnchorComesBackWithItsBitsAndANanQuieted) {
     const std::uint64_t quiet = std::uint64_t{1} << 51;
     const std::uint64_t anchors[] = {
-        0x7FF0000000000123,  // signalling NaN with a payload
-        0xFFF4000000000000,  // negative signalling NaN
-        0x7FF8000000000456,  // quiet NaN with a payload
+        0x7FF0000000000123,  // NaN with a payload (signalling in the 2008 encoding)
+        0xFFF4000000000000,  // negative NaN (signalling in the 2008 encoding)
+        0x7FF8000000000456,  // NaN with a payload (quiet in the 2008 encoding)
+        0x7FF8000000000000,  // the NaN with bit 51 alone (signalling in the legacy encoding)
         0x0000000000000001,  // smallest subnormal
         0x800A800000000000,  // negative subnormal
         0x8000000000000000,  // -0
         0x7FF0000000000000,  // infinity
     };
+#if defined(__mips__) && !defined(__mips_nan2008)
+    constexpr bool legacy_nan_encoding = true;
+#else
+    constexpr bool legacy_nan_encoding = false;
+#endif
     for (const std::uint64_t bits : anchors) {
         double given;
         std::memcpy(&given, &bits, sizeof given);
-        const double expected = std::isnan(given) ? from_bits(bits | quiet) : given;
         for (double mode : {0.0, 1.0}) {
             const int anchored = mode == 0 ? 0 : 3;
             const camera_values c = place(30, 20, 0, given, given, given, 10, mode);
-            for (int i = 0; i < 3; ++i)
-                EXPECT_TRUE(same_bits(c.v[anchored + i], expected))
-                    << camera_field_names[anchored + i] << ", anchor " << describe(given) << ", mode " << mode;
+            for (int i = 0; i < 3; ++i) {
+                const double v = c.v[anchored + i];
+                const std::string what = std::string(camera_field_names[anchored + i]) + ", anchor " + describe(given) +
+                                         ", mode " + std::to_string(static_cast<int>(mode)) + ": " + describe(v);
+                if (!std::isnan(given)) {
+                    EXPECT_TRUE(same_bits(v, given)) << what;
+                    continue;
+                }
+                EXPECT_TRUE(quiet_nan(v)) << what << " is not a quiet NaN";
+                EXPECT_EQ(bits_of(v) >> 63, bits >> 63) << what << ": the sign";
+                if (!legacy_nan_encoding) {
+                    EXPECT_TRUE(same_bits(v, from_bits(bits | quiet))) << what;
+                }
+            }
         }
     }
 }

@@ -86,6 +86,13 @@ reference::cases HostFpState::cases_;
 
 TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
     const host::fp_state& state = GetParam();
+    // Every processor keeps a rounding mode written to it: where one reads back otherwise, the
+    // machine (an emulator) keeps no controls, and no test of them here could fail.
+    if (std::string(state.name).rfind("round_", 0) == 0) {
+        ASSERT_TRUE(host::as_kept(state.controls) == state.controls)
+            << "wrote " << host::describe(state.controls) << ", read back " << host::describe(host::as_kept(state.controls))
+            << ": this machine keeps no rounding mode";
+    }
     std::vector<double> standard, in_state;
     ASSERT_TRUE(values_in_state(cases_, host::default_fp_controls(), standard)) << "in the default state";
     ASSERT_TRUE(values_in_state(cases_, state.controls, in_state)) << "in " << host::describe(state.controls);

@@ -33,7 +33,7 @@ enum exception : unsigned { invalid = 0x01, denormal_operand = 0x02, divide_by_z
                             underflow = 0x10 };
 
 struct fp_state {
-    const char* name;  // a test name: letters, digits and underscores
+    const char* name;  // a test name: letters, digits and underscores; round_... for a rounding mode
     fp_controls controls;
 };
 // A state prints by its name in test listings and failures.
