@@ -15,8 +15,8 @@
 // raised, as they would in the host's own code, but for an x87 flag whose exception the host has
 // unmasked, which would trap at the host's next x87 instruction.
 //
-// Each processor's controls are in a file of its own under fp_state/, chosen here, which defines
-// all of the following, in namespace quorvane:
+// Each processor's controls are in a file of its own under fp_state/, which processor.h names and
+// this includes, and which defines all of the following, in namespace quorvane:
 //   struct fp_controls                     the host's controls, as read_fp_controls reads them
 //   fp_controls read_fp_controls()
 //   bool host_rounds_to_nearest()          as the default state does, read as cheaply as can be
@@ -31,8 +31,8 @@
 //   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ,
 //   bool host_x87_as_default(), and with_x87_alone_set<compute>(args...) (fp_state/no_x87.h
 //   where nothing runs under the x87's controls)
-// A new processor also adds its states to the tests' tests/suite/host_fp_state.h and to the fuzz
-// target's drawing in tests/fuzz/fuzz_exports.cpp, which refuse to compile without them.
+// A new processor also has the tests' twin of that file, with the states a host may set, under
+// tests/suite/host_fp_state/ (tests/suite/host_fp_state.h says what it defines).
 #ifndef QUORVANE_FP_STATE_H
 #define QUORVANE_FP_STATE_H
 
@@ -40,20 +40,9 @@
 #include <string.h>
 
 #include "field_value.h"
+#include "processor.h"
 
-#if defined(__i386__) || defined(__x86_64__)
-#include "fp_state/x86.h"
-#elif defined(__aarch64__)
-#include "fp_state/aarch64.h"
-#elif defined(__arm__)
-#include "fp_state/arm.h"
-#elif defined(__riscv)
-#include "fp_state/riscv.h"
-#elif defined(__wasm__)
-#include "fp_state/wasm.h"
-#else
-#error "the floating-point controls of this processor are not known here"
-#endif
+#include QUORVANE_FP_STATE_FILE
 
 namespace quorvane {
 

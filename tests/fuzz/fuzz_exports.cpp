@@ -65,24 +65,10 @@ double wrap_by_definition(double p) {
 // Ordinary size: 0, or a magnitude in [1e-6, 1e6], far from overflow and from the subnormals.
 bool ordinary(double x) { return x == 0 || (std::fabs(x) >= 1e-6 && std::fabs(x) <= 1e6); }
 
-// A host state from two bytes of input; 0 gives the default state.
+// A host state from two bytes of input (exceptions to unmask, then the processor's own controls,
+// host_fp_state.h's drawn_controls); 0 gives the default state.
 host::fp_controls drawn_state(std::uint16_t bits) {
-    host::fp_controls c = host::unmasking(host::default_fp_controls(), bits & 0x1F);
-#if defined(__aarch64__) || defined(__arm__)
-    // FPCR's, or FPSCR's, rounding, flush-to-zero and default NaN, in the same bits.
-    c.fpcr |= static_cast<std::uint64_t>(bits >> 5 & 0x3) << 22 | static_cast<std::uint64_t>(bits >> 7 & 0x3) << 24;
-#elif defined(__i386__) || defined(__x86_64__)
-    c.mxcsr |= static_cast<std::uint32_t>(bits >> 5 & 0x3) << 13 | (bits & 0x80 ? 0x8000u : 0u) | (bits & 0x100 ? 0x40u : 0u);
-#if defined(__i386__)
-    c.x87 = static_cast<std::uint16_t>((c.x87 & ~0x0F00) | (bits >> 9 & 0xF) << 8);
-#endif
-#elif defined(__riscv)
-    // fcsr's rounding mode, one of its five.
-    c.frm = static_cast<std::uint8_t>((bits >> 5 & 0x7) % 5);
-#else
-#error "the host states of this processor are not known here"
-#endif
-    return c;
+    return host::drawn_controls(host::unmasking(host::default_fp_controls(), bits & 0x1F), bits);
 }
 
 // f() in `state`; requires the controls given back as the machine kept them.

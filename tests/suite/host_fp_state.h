@@ -58,17 +58,16 @@ inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.na
 //   std::vector<fp_state> processor_states()        the states of its own controls (rounding,
 //                                                   flushing, precision), each one change from the
 //                                                   default
-#if defined(__i386__) || defined(__x86_64__)
-#include "host_fp_state/x86.h"
-#elif defined(__aarch64__)
-#include "host_fp_state/aarch64.h"
-#elif defined(__arm__)
-#include "host_fp_state/arm.h"
-#elif defined(__riscv)
-#include "host_fp_state/riscv.h"
-#else
-#error "the floating-point controls of this processor are not known here"
+//   fp_controls drawn_controls(fp_controls, std::uint16_t bits)
+//                                                   the processor's own controls (rounding,
+//                                                   flushing, precision) drawn from bits 5 on, over
+//                                                   the given ones: the fuzz target's host states
+// (The file is the one src/processor.h names for the processor.)
+#include "../../src/processor.h"
+#if !defined(QUORVANE_HOST_FP_STATE_FILE)
+#error "the host states of this processor are not known here: src/processor.h names no file of them"
 #endif
+#include QUORVANE_HOST_FP_STATE_FILE
 
 namespace host {
 

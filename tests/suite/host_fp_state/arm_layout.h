@@ -18,6 +18,12 @@ inline fp_controls unmasking(fp_controls c, unsigned exceptions) {
 
 inline fp_controls free_pascal_program() { return unmasking(default_fp_controls(), invalid | divide_by_zero | overflow); }
 
+// FPCR's, or FPSCR's, rounding (bits 5-6), flush-to-zero and default NaN (7-8).
+inline fp_controls drawn_controls(fp_controls c, std::uint16_t bits) {
+    c.fpcr |= static_cast<std::uint64_t>(bits >> 5 & 0x3) << 22 | static_cast<std::uint64_t>(bits >> 7 & 0x3) << 24;
+    return c;
+}
+
 inline std::vector<fp_state> processor_states() {
     std::vector<fp_state> states;
     const auto with = [&](const char* name, std::uint64_t bits) { states.push_back({name, fp_controls{bits, 0, 0}}); };

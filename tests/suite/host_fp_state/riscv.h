@@ -28,6 +28,12 @@ inline fp_controls default_fp_controls() { return {}; }
 inline fp_controls unmasking(fp_controls c, unsigned) { return c; }
 inline fp_controls free_pascal_program() { return default_fp_controls(); }
 
+// fcsr's rounding mode, one of its five (bits 5-7).
+inline fp_controls drawn_controls(fp_controls c, std::uint16_t bits) {
+    c.frm = static_cast<std::uint8_t>((bits >> 5 & 0x7) % 5);
+    return c;
+}
+
 inline std::vector<fp_state> processor_states() {
     std::vector<fp_state> states;
     const auto with = [&](const char* name, std::uint8_t frm) {

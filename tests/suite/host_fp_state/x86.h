@@ -113,6 +113,16 @@ received receive(F f, Args... args) {
 }
 #endif
 
+// MXCSR's rounding (bits 5-6), flush-to-zero (7) and denormals-are-zero (8), and on 32 bits the
+// x87's precision and rounding (9-12).
+inline fp_controls drawn_controls(fp_controls c, std::uint16_t bits) {
+    c.mxcsr |= static_cast<std::uint32_t>(bits >> 5 & 0x3) << 13 | (bits & 0x80 ? 0x8000u : 0u) | (bits & 0x100 ? 0x40u : 0u);
+#if defined(__i386__)
+    c.x87 = static_cast<std::uint16_t>((c.x87 & ~0x0F00) | (bits >> 9 & 0xF) << 8);
+#endif
+    return c;
+}
+
 // Rounding: MXCSR bits 13-14 and, on 32 bits, the x87's bits 10-11 alike; SSE's flush modes; and
 // on 32 bits the x87's precision, bits 8-9.
 inline std::vector<fp_state> processor_states() {
