@@ -45,7 +45,9 @@ inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.na
 //   std::string describe(const fp_controls&)
 //   fp_controls read_fp_controls()                  the controls as they are, status flags left out
 //   void write_fp_controls(const fp_controls&)      sets them, every status flag cleared, as a host
-//                                                   that unmasks an exception clears them
+//                                                   that unmasks an exception clears them (and, where
+//                                                   the system traps only a process that asks, as
+//                                                   Linux on POWER with prctl(PR_SET_FPEXC), asks)
 //   fp_controls default_fp_controls()               round to nearest, no flushing, every exception
 //                                                   masked, the x87 at 53 bits: the state Windows
 //                                                   gives a thread and the one the library computes in
