@@ -166,28 +166,23 @@ double in_free_pascal_state(F f) {
 }
 #endif
 
-// The library's own cosines and sines of the radian values of call i, each function on its own, in
-// the plain variant with its rounding test (or without it: untested), or in the fused variant.
-enum class variant { plain, untested, fused };
-template <variant v>
+// The variant of the library's own cos and sin that the library runs here where the processor
+// fuses: the fused one where it is built, else the plain one.
+#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
+namespace fused_where_built = quorvane::fused;
+#else
+namespace fused_where_built = quorvane::plain;
+#endif
+
+// The library's own cosines and sines of the radian values of call i, each function on its own,
+// in the variant of cos and sin given: the plain one with its rounding test or without it
+// (plain_untested), or the fused one.
+template <double (*cos)(double), double (*sin)(double)>
 double own_cos_and_sin(const inputs& in, std::size_t i) {
-    const auto cos = [](double x) {
-        if constexpr (v == variant::untested) return quorvane::plain_untested::portable_cos(x);
-#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
-        if constexpr (v == variant::fused) return quorvane::fused::portable_cos(x);
-#endif
-        return quorvane::plain::portable_cos(x);
-    };
-    const auto sin = [](double x) {
-        if constexpr (v == variant::untested) return quorvane::plain_untested::portable_sin(x);
-#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
-        if constexpr (v == variant::fused) return quorvane::fused::portable_sin(x);
-#endif
-        return quorvane::plain::portable_sin(x);
-    };
     return cos(in.pitch_radians[i]) + cos(in.direction_radians[i]) + sin(in.direction_radians[i]) +
            sin(in.pitch_radians[i]) + cos(in.placed_pitch_radians[i]) + sin(in.heading_radians[i]);
 }
+constexpr auto plain_cos_and_sin = own_cos_and_sin<quorvane::plain::portable_cos, quorvane::plain::portable_sin>;
 
 // Whether the fused variant runs here.
 bool fused_runs() {
@@ -205,11 +200,7 @@ bool fused_runs() {
 enum class own_function { cos, sin, cos_sin };
 template <own_function f, bool own>
 double one_function(double x) {
-#if QUORVANE_FUSED_AT_RUN_TIME || QUORVANE_FUSED_BY_DEFAULT
-    namespace chosen = quorvane::fused;
-#else
-    namespace chosen = quorvane::plain;
-#endif
+    namespace chosen = fused_where_built;
     if constexpr (f == own_function::cos) return own ? chosen::portable_cos(x) : quorvane::crt_cos(x);
     if constexpr (f == own_function::sin) return own ? chosen::portable_sin(x) : quorvane::crt_sin(x);
     if constexpr (own) {
@@ -333,16 +324,23 @@ int main(int argc, char** argv) {
         {"placement in a Free Pascal program / default state", [&] { return in_free_pascal_state(camera_set); },
          camera_set},
 #endif
-        {"own cos and sin, rounding test / none", [] { return time_per_call(own_cos_and_sin<variant::plain>); },
-         [] { return time_per_call(own_cos_and_sin<variant::untested>); }},
+        {"own cos and sin, rounding test / none", [] { return time_per_call(plain_cos_and_sin); },
+         [] {
+             return time_per_call(
+                 own_cos_and_sin<quorvane::plain_untested::portable_cos, quorvane::plain_untested::portable_sin>);
+         }},
         {"own cos and sin, accurate path / fast path", [] { return time_per_call(accurate_cos_and_sin); },
-         [] { return time_per_call(own_cos_and_sin<variant::plain>); }},
+         [] { return time_per_call(plain_cos_and_sin); }},
         {"quorvane_lengthdir_z, pitches of the accurate path / others", pitch_of_sine(q, hardest_pitches(true)),
          pitch_of_sine(q, hardest_pitches(false))},
     };
     if (fused_runs()) {
-        comparisons.push_back({"own cos and sin, fused variant / plain", [] { return time_per_call(own_cos_and_sin<variant::fused>); },
-                               [] { return time_per_call(own_cos_and_sin<variant::plain>); }});
+        comparisons.push_back({"own cos and sin, fused variant / plain",
+                               [] {
+                                   return time_per_call(own_cos_and_sin<fused_where_built::portable_cos,
+                                                                        fused_where_built::portable_sin>);
+                               },
+                               [] { return time_per_call(plain_cos_and_sin); }});
     }
     comparisons.insert(comparisons.end(), {
         {"own cos / C runtime's, throughput", time_function<own_function::cos, true, false>,

@@ -190,16 +190,7 @@ export function measure({ q, own, entry, rounds, now, runtime, log }) {
   exportsTimed["placement read through the module's own getters"][3] = exportsTimed["quorvane_camera_set and its nine getters"][0];
   // The same exports through the .wasm itself, instantiated, against the same floors: each a call
   // into the module (and in the runtime module each cos and sin a call out of it, to Math's).
-  const placementOfOwn = () => {
-    let sum = 0;
-    for (let i = 0; i < batch; ++i) {
-      own.quorvane_camera_set(s.direction[i], s.pitch[i], 0, 100, 200, 50, s.length[i], s.mode[i]);
-      sum += own.quorvane_camera_from_x() + own.quorvane_camera_from_y() + own.quorvane_camera_from_z() +
-        own.quorvane_camera_to_x() + own.quorvane_camera_to_y() + own.quorvane_camera_to_z() +
-        own.quorvane_camera_up_x() + own.quorvane_camera_up_y() + own.quorvane_camera_up_z();
-    }
-    sink += sum;
-  };
+  const placementOfOwn = exportsTimed["placement read through the module's own getters"][0];
   const directionOfOwn = (f) => () => {
     let sum = 0;
     for (let i = 0; i < batch; ++i) sum += f(s.direction[i], s.pitch[i], s.length[i]);

@@ -1,8 +1,9 @@
 // A field of the camera record as its getter returns it: with its bits, but a NaN made quiet (its
-// quiet bit set; in the legacy MIPS encoding, its signalling bit cleared). A placement stores its anchor as given and its computed point as computed, so a field may
-// hold any double, a signalling NaN or a subnormal included; reading one back raises nothing in any
-// host state, and no host state changes the bits returned (ARM's default NaN mode included), since
-// only integer operations touch them.
+// quiet bit set; in the legacy MIPS encoding, its signalling bit cleared). A placement stores its
+// anchor as given and its computed point as computed, so a field may hold any double, a signalling
+// NaN or a subnormal included; reading one back raises nothing in any host state, and no host
+// state changes the bits returned (ARM's default NaN mode included), since only integer operations
+// touch them.
 #ifndef QUORVANE_FIELD_VALUE_H
 #define QUORVANE_FIELD_VALUE_H
 

@@ -59,15 +59,10 @@ constexpr double quarter_turn = accurate::quarter_turn;  // pi/4 rounded, the li
 [[gnu::noinline]] inline double accurate_cos(double x) { return accurate::cos_sin(x).cos; }
 [[gnu::noinline]] inline double accurate_sin(double x) { return accurate::cos_sin(x).sin; }
 
-#define QUORVANE_VARIANT_TESTED 1
 namespace plain {
 #define QUORVANE_VARIANT_FUSES 0
-#define QUORVANE_VARIANT
-#define QUORVANE_VARIANT_LINKAGE inline
+#define QUORVANE_VARIANT_TESTED 1
 #include "portable_trig_variant.h"
-#undef QUORVANE_VARIANT_LINKAGE
-#undef QUORVANE_VARIANT
-#undef QUORVANE_VARIANT_FUSES
 }  // namespace plain
 
 // The fused variant's functions in a section of their own, the only one of the library where a
@@ -82,6 +77,7 @@ namespace plain {
 #if QUORVANE_FUSED_BY_DEFAULT || QUORVANE_FUSED_AT_RUN_TIME
 namespace fused {
 #define QUORVANE_VARIANT_FUSES 1
+#define QUORVANE_VARIANT_TESTED 1
 #if QUORVANE_FUSED_BY_DEFAULT
 #define QUORVANE_VARIANT [[gnu::section(QUORVANE_FUSED_SECTION)]]
 #else
@@ -89,26 +85,16 @@ namespace fused {
 #endif
 #define QUORVANE_VARIANT_LINKAGE static inline
 #include "portable_trig_variant.h"
-#undef QUORVANE_VARIANT_LINKAGE
-#undef QUORVANE_VARIANT
-#undef QUORVANE_VARIANT_FUSES
 }  // namespace fused
 #endif
-#undef QUORVANE_VARIANT_TESTED
 
 // The plain variant without its rounding test, for the benchmark alone (which defines
 // QUORVANE_UNTESTED_FAST_PATH): what the test costs.
 #if defined(QUORVANE_UNTESTED_FAST_PATH)
 namespace plain_untested {
-#define QUORVANE_VARIANT_TESTED 0
 #define QUORVANE_VARIANT_FUSES 0
-#define QUORVANE_VARIANT
-#define QUORVANE_VARIANT_LINKAGE inline
+#define QUORVANE_VARIANT_TESTED 0
 #include "portable_trig_variant.h"
-#undef QUORVANE_VARIANT_LINKAGE
-#undef QUORVANE_VARIANT
-#undef QUORVANE_VARIANT_FUSES
-#undef QUORVANE_VARIANT_TESTED
 }  // namespace plain_untested
 #endif
 

@@ -1,14 +1,21 @@
 // The fast path of the library's own cos and sin, once for each variant: included by
-// portable_trig.h inside the variant's namespace, with QUORVANE_VARIANT_FUSES (0 or 1),
-// QUORVANE_VARIANT_TESTED (1, or 0 for the benchmark's fast path without its rounding test),
-// QUORVANE_VARIANT (the attributes of each of its functions: the fused variant's own section, and
-// its target's fused multiply-add where it is chosen at run time) and QUORVANE_VARIANT_LINKAGE
-// (inline, or for the fused variant static inline: a compiler may drop the section of a function
-// that files share) defined. The plain variant rounds every product before it is
-// added; the fused one takes some product-and-sum steps as one fused multiply-add, an explicit call
-// in each place, each proven with its rounding (tests/proofs/fast_sin_fused.g, fast_cos_fused.g).
-// Both are correctly rounded: the same bits.
+// portable_trig.h inside the variant's namespace, with QUORVANE_VARIANT_FUSES (0 or 1) and
+// QUORVANE_VARIANT_TESTED (1, or 0 for the benchmark's fast path without its rounding test)
+// defined, and where they are not the plain variant's, QUORVANE_VARIANT (the attributes of each of
+// its functions: the fused variant's own section, and its target's fused multiply-add where it is
+// chosen at run time; none by default) and QUORVANE_VARIANT_LINKAGE (inline by default, static
+// inline for the fused variant: a compiler may drop the section of a function that files share).
+// It undefines all four after it. The plain variant rounds every product before it is added; the
+// fused one takes some product-and-sum steps as one fused multiply-add, an explicit call in each
+// place, each proven with its rounding (tests/proofs/fast_sin_fused.g, fast_cos_fused.g). Both are
+// correctly rounded: the same bits.
 // (No include guard: read once per variant.)
+#if !defined(QUORVANE_VARIANT)
+#define QUORVANE_VARIANT
+#endif
+#if !defined(QUORVANE_VARIANT_LINKAGE)
+#define QUORVANE_VARIANT_LINKAGE inline
+#endif
 
 // The fast path's pair y = hi + lo lies within fast_path_bound of the exact value, relative to it
 // (portable_trig.h gives each variant's, and what proves it).
@@ -218,3 +225,8 @@ QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE double portabl
     if (ax < tiny_limit) return x;
     return turned_sin_of_magnitude(x, ax, x < 0 ? 2 : 0, true);
 }
+
+#undef QUORVANE_VARIANT_LINKAGE
+#undef QUORVANE_VARIANT
+#undef QUORVANE_VARIANT_TESTED
+#undef QUORVANE_VARIANT_FUSES

@@ -78,12 +78,7 @@ if(NOT notes MATCHES "Build ID: [0-9a-f]+")
     fail("has no build id")
 endif()
 
-if(ABI MATCHES "^(arm64-v8a|x86_64)$")
-    set(fuses TRUE)
-else()
-    set(fuses FALSE)
-endif()
-require_fused_multiply_adds_in_place("${code}" "${TRIG}" ${fuses})
+require_fused_multiply_adds_in_place("${code}" "${TRIG}")
 if(ABI STREQUAL armeabi-v7a)
     # Every function's entry in the exception index must say how to unwind it; only the linker's
     # closing entry, past the last function, says that nothing there can be.

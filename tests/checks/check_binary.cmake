@@ -4,11 +4,12 @@ cmake_minimum_required(VERSION 3.25)
 # libc and libm on Linux, with the SONAME libquorvane_extension.so.MAJOR and no run path; on
 # Windows the C runtime msvcrt.dll's cos and sin and nothing more. A DLL must also be lean (its
 # entry point returns TRUE at once, so no runtime startup runs at load; no debug sections; 16 KiB
-# at most, 48 KiB for the portable build, 64 KiB for the portable x64 one), be marked DYNAMIC_BASE and NX_COMPAT (and NO_SEH on 32
-# bits) and carry its icon and a version resource whose file and product versions are VERSION. No
-# build holds a fused multiply-add outside the fused variant's section, which a portable build
-# (TRIG portable) for x86-64 has and a runtime build has not; a portable one imports nothing for
-# its arithmetic, and on 32-bit x86 holds no x87 arithmetic.
+# at most, 48 KiB for the portable build, 64 KiB for the portable x64 one), be marked DYNAMIC_BASE
+# and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource whose file and
+# product versions are VERSION. No build holds a fused multiply-add outside the fused variant's
+# section, which a portable build (TRIG portable) for a processor that fuses has and a runtime
+# build has not; a portable one imports nothing for its arithmetic, and on 32-bit x86 holds no x87
+# arithmetic.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
 #         [-DTRIG=runtime|portable] -P check_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
@@ -105,13 +106,7 @@ endif()
 # nothing imported for its arithmetic at all (on Windows nothing at all), and on 32-bit x86 no x87
 # arithmetic.
 run(code ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY})
-run(header ${OBJDUMP} -f ${LIBRARY})
-if(header MATCHES "x86-64|aarch64|riscv")
-    set(fuses TRUE)
-else()
-    set(fuses FALSE)
-endif()
-require_fused_multiply_adds_in_place("${code}" "${TRIG}" ${fuses})
+require_fused_multiply_adds_in_place("${code}" "${TRIG}")
 if(TRIG STREQUAL portable)
     if(WINDOWS AND (imports OR functions))
         fail("imports ${imports} (${functions}); the portable build imports nothing")
@@ -122,7 +117,8 @@ if(TRIG STREQUAL portable)
             fail("binds ${CMAKE_MATCH_1}; the portable build computes its own")
         endif()
     endif()
-    if(NOT fuses AND header MATCHES "i386")
+    run(header ${OBJDUMP} -f ${LIBRARY})
+    if(header MATCHES "i386")
         require_no_x87_arithmetic("${code}")
     endif()
 endif()

@@ -137,8 +137,16 @@ function(misplaced_fused_multiply_add out code trig fuses)
     set(${out} "${wrong}" PARENT_SCOPE)
 endfunction()
 
-# require_fused_multiply_adds_in_place(code trig fuses): fails unless they are where they belong.
-function(require_fused_multiply_adds_in_place code trig fuses)
+# require_fused_multiply_adds_in_place(code trig): fails unless they are where they belong in
+# LIBRARY, whose disassembly code is: whether its processor fuses (x86-64, 64-bit ARM, 64-bit
+# RISC-V) as objdump's header of it says.
+function(require_fused_multiply_adds_in_place code trig)
+    run(header ${OBJDUMP} -f ${LIBRARY})
+    if(header MATCHES "x86-64|x86_64|aarch64|riscv")
+        set(fuses TRUE)
+    else()
+        set(fuses FALSE)
+    endif()
     misplaced_fused_multiply_add(wrong "${code}" "${trig}" ${fuses})
     if(wrong)
         fail("${wrong}")
