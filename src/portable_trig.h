@@ -1,8 +1,9 @@
 // The library's own double-precision cos and sin: the exact value correctly rounded, for every
 // argument, and so the same bits on every processor. NaN and the infinities give NaN; every finite
-// argument is reduced exactly (radian_reduction.h), and the reduced one is taken from a table of
-// sines and cosines of the multiples of 1/128 and short polynomials, in pairs of doubles where it
-// matters, to a pair within a proven bound of the exact value (near 2^-66). A rounding test returns
+// argument is reduced exactly by the step pi/256 of a table of sines over a whole turn
+// (portable_trig_variant.h; the largest and the few that cancel by pi/2 first, radian_reduction.h),
+// and what is left over is taken with the table's sine and cosine and short polynomials, in pairs
+// of doubles where it matters, to a pair within a proven bound of the exact value (near 2^-66). A rounding test returns
 // that pair rounded when nothing so near rounds another way; the few others (about 1 in 5,000)
 // take the accurate path (accurate_trig.h).
 //
@@ -30,16 +31,22 @@
 namespace quorvane {
 
 // The fast path's pair y = hi + lo lies within these bounds of the exact value, relative to it:
-// the reduction's 2^-72.37 (radian_reduction.h) and the worst of sin_at's and cos_at's, which Gappa
-// proves for every table entry and range of d (tests/proofs/prove_fast_path.cpp, with fast_sin.g
-// and fast_cos.g for the plain variant, fast_sin_fused.g and fast_cos_fused.g for the fused one, and
-// the polynomials' errors that tests/proofs/fit_polynomials.sollya proves). Each rounding test's
-// factor follows from its bound (rounded_or_nan). A test runs the proofs again and requires each
-// bound and factor to be at least what they prove.
-constexpr double plain_fast_path_bound = 0x1.94p-67;
-constexpr double plain_rounding_test_factor = 1 + 0x1.95p-13;
-constexpr double fused_fast_path_bound = 0x1.74p-67;
-constexpr double fused_rounding_test_factor = 1 + 0x1.75p-13;
+// the reduction's (portable_trig_variant.h, radian_reduction.h) and the worst of sin_at's, which
+// Gappa proves for every table entry and range of d (tests/proofs/prove_fast_path.cpp, with
+// fast_sin.g for the plain variant and fast_sin_fused.g for the fused one, and the polynomials'
+// errors that tests/proofs/fit_polynomials.sollya proves); next to a zero of the sine (0, 1 or 255
+// steps modulo 256), where the value may be as small as sin(pi/512) against terms of the size of
+// sin(pi/256) d^2, the larger near_zero bounds. Each rounding test's factor follows from its bound
+// (rounded_or_nan). A test runs the proofs again and requires each bound and factor to be at least
+// what they prove.
+constexpr double plain_fast_path_bound = 0x1.0cp-66;
+constexpr double plain_rounding_test_factor = 1 + 0x1.0c2p-12;
+constexpr double plain_near_zero_fast_path_bound = 0x1.cep-66;
+constexpr double plain_near_zero_rounding_test_factor = 1 + 0x1.ce4p-12;
+constexpr double fused_fast_path_bound = 0x1.c8p-67;
+constexpr double fused_rounding_test_factor = 1 + 0x1.c82p-13;
+constexpr double fused_near_zero_fast_path_bound = 0x1.a6p-66;
+constexpr double fused_near_zero_rounding_test_factor = 1 + 0x1.a64p-12;
 
 // The fast path's steps: each out of line, once, however many exports use it; but inline in
 // WebAssembly, whose translation to JavaScript hands every double from one function to another
@@ -105,6 +112,7 @@ namespace target_variant = fused;
 namespace target_variant = plain;
 #endif
 using target_variant::fast_path_bound;
+using target_variant::near_zero_fast_path_bound;
 using target_variant::portable_cos;
 using target_variant::portable_cos_sin;
 using target_variant::portable_sin;

@@ -1,8 +1,8 @@
-// The reduction of a radian value x >= 0 by pi/2: x = k * pi/2 + r, with |r| at most a little over
-// pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the last bits of r: relative
-// to r, the pair is within 2^-72.37 of x - k * pi/2 for every double x below 2^19, as Gappa proves
-// (tests/proofs/reduction_short.g and reduction_long.g, run by prove_fast_path.cpp down to the
-// least remainder of any such double, 2^-60.49), and within 2^-95 from 2^19 on, however large.
+// The reduction of a radian value x >= 0 by pi/2, the fast path's long way: x = k * pi/2 + r, with
+// |r| at most a little over pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the
+// last bits of r: relative to r, the pair is within 2^-72.37 of x - k * pi/2 for every double x
+// below 2^19, as Gappa proves (tests/proofs/reduction_long.g, run by prove_fast_path.cpp down to
+// the least remainder of any such double, 2^-60.49), and within 2^-95 from 2^19 on, however large.
 // Integer operations, double additions, subtractions and multiplications, and in the fast path's
 // fused variant fused multiply-adds that give the same values, so that every processor gives the
 // same bits.
@@ -29,13 +29,6 @@ struct reduced_angle {
 // piece and of two sums of rounding errors, and pi/2 beyond its 153 bits: together below
 // 2^-104 |r| + 2^-136, against the smallest remainder of any double, above 2^-62: 2^-73 of r.
 constexpr double medium_limit = 0x1p19;
-
-// For k up to 16 (x below about 25, every angle of a turn or two), pi/2 in two pieces does: less
-// its 33-bit first piece it is within 2^-87 of a double, so that k times it, rounded, is off by
-// 2^-82 at most, which is below 2^-72 of any r of 2^-10 or more. A smaller r, where the
-// subtraction cancels more, is taken the long way. (The reduction itself, reduce_medium, is the
-// fast path's: portable_trig_variant.h.)
-constexpr double short_limit = 16;
 
 // A 2^53 or less: exact, from the integer operations a 32-bit processor has.
 inline double from_53_bits(uint64_t v) {

@@ -1,10 +1,11 @@
 // Writes src/portable_trig_constants.h, the constants of the library's own cos and sin, from MPFR:
-// the bits of 2/pi for the reduction of huge arguments, pi/2 in pieces for the reduction of the
-// others, the sines and cosines of the multiples of 1/128 up to pi/4 as pairs of doubles, and the
-// two short polynomials for what lies between them, as tests/proofs/fit_polynomials.sollya fits
-// them (the proofs' check runs it again and compares). And src/accurate_trig_constants.h, the 224-bit fixed-point
-// constants of the accurate path: pi/4, the coefficients of the series of sin and 1 - cos, and the
-// sines and versines (1 - cos) of the multiples of 1/64 up to pi/4.
+// the bits of 2/pi for the reduction of huge arguments, pi/2 in pieces for the long way of the
+// others, the step pi/256 in two pieces for their short way, the sines of the multiples of pi/256
+// over a whole turn as pairs of doubles, and the two short polynomials for what lies between them,
+// as tests/proofs/fit_polynomials.sollya fits them (the proofs' check runs it again and compares).
+// And src/accurate_trig_constants.h, the 224-bit fixed-point constants of the accurate path: pi/4,
+// the coefficients of the series of sin and 1 - cos, and the sines and versines (1 - cos) of the
+// multiples of 1/64 up to pi/4.
 //   generate_trig_constants PORTABLE_OUTPUT ACCURATE_OUTPUT
 #include <mpfr.h>
 
@@ -19,16 +20,16 @@ namespace {
 
 constexpr mpfr_prec_t precision = 1600;
 
-// The reduced argument r is taken as c + d, with c the nearest multiple of 1/128 (whose sine and
-// cosine a table holds) and |d| at most 1/256: the polynomials are fitted for d^2 up to 2^-16.
-constexpr double z_max = 0x1p-16;
-constexpr int table_entries = 102;  // c up to 101/128, beyond pi/4 and a little
+// An argument is taken as c + d, with c the nearest multiple of pi/256 (whose sine the table holds,
+// a whole turn of them) and |d| at most a little over pi/512: the polynomials are fitted for d up
+// to 0x1.922p-8.
+constexpr int table_entries = 512;
 
 // sin(d) = d + d^3 sin_part(d^2), cos(d) = 1 + d^2 cos_part(d^2): fpminimax's coefficients, and the
 // bounds of the fits' errors that supnorm proves, from tests/proofs/fit_polynomials.sollya.
-constexpr double sin_part[3] = {-0x1.5555555555555p-3, 0x1.1111110fbbb1cp-7, -0x1.9fd5b54dffa6ep-13};
-constexpr double cos_part[3] = {-0x1p-1, 0x1.55555555553e9p-5, -0x1.6c16b8515c8a3p-10};
-constexpr double sin_part_error = 0x1.55556ap-57, cos_part_error = 0x1.074a22p-68;
+constexpr double sin_part[3] = {-0x1.5555555555555p-3, 0x1.11111110867d7p-7, -0x1.a00eb72000cf5p-13};
+constexpr double cos_part[3] = {-0x1p-1, 0x1.5555555554cadp-5, -0x1.6c16aaf6dd654p-10};
+constexpr double sin_part_error = 0x1.55556ap-57, cos_part_error = 0x1.edb7b4p-65;
 
 using mp = mpfr_number<precision>;
 
@@ -137,26 +138,32 @@ int main(int argc, char** argv) {
                  "#ifndef QUORVANE_PORTABLE_TRIG_CONSTANTS_H\n#define QUORVANE_PORTABLE_TRIG_CONSTANTS_H\n\n"
                  "#include <stdint.h>\n\nnamespace quorvane {\nnamespace trig {\n\n");
 
-    std::fprintf(out, "// 2/pi rounded to a double, for the quotient of the reduction.\n");
+    std::fprintf(out, "// 2/pi rounded to a double, for the quotient of the long way's reduction.\n");
     std::fprintf(out, "constexpr double two_over_pi = %a;\n\n", rounded(two_over_pi));
+
+    // The table's step pi/256: its reciprocal for the quotient, and the step as a piece of 40 bits
+    // (k times it is exact for k below 2^13) and the rest rounded.
+    mp step, steps_per_radian, rest_of_step;
+    mpfr_div_2ui(step.v, pi.v, 8, MPFR_RNDN);
+    mpfr_ui_div(steps_per_radian.v, 256, pi.v, MPFR_RNDN);
+    const double step_1 = rounded_to_bits(step, 40);
+    mpfr_sub_d(rest_of_step.v, step.v, step_1, MPFR_RNDN);
+    std::fprintf(out, "// 256/pi rounded, for the quotient of the short way's reduction by the table's step pi/256; and\n"
+                      "// the step in two pieces: the first of 40 significant bits, so that k times it is exact for k\n"
+                      "// below 2^13, and the rest rounded.\n");
+    std::fprintf(out, "constexpr double steps_per_radian = %a;\n", rounded(steps_per_radian));
+    std::fprintf(out, "constexpr double step_1 = %a, step_2 = %a;\n\n", step_1, rounded(rest_of_step));
 
     // pi/2 as pieces of 33, 33, 33 and 53 bits: k times each of the first three is exact for k
     // below 2^20.
-    std::fprintf(out, "// pi/2 in pieces: the first three of 33 significant bits each, so that k times each is exact\n"
-                      "// for k below 2^20, and the rest to 53 bits; together pi/2 to about 2^-153.\n");
+    std::fprintf(out, "// pi/2 in pieces, for the long way: the first three of 33 significant bits each, so that k\n"
+                      "// times each is exact for k below 2^20, and the rest to 53 bits; together pi/2 to about 2^-153.\n");
     mp rest = half_pi;
     const char* names[4] = {"half_pi_1", "half_pi_2", "half_pi_3", "half_pi_4"};
     for (int i = 0; i < 4; ++i) {
         const double piece = rounded_to_bits(rest, i < 3 ? 33 : 53);
         std::fprintf(out, "constexpr double %s = %a;\n", names[i], piece);
         mpfr_sub_d(rest.v, rest.v, piece, MPFR_RNDN);
-    }
-    {
-        const double p1 = rounded_to_bits(half_pi, 33);
-        mp tail;
-        mpfr_sub_d(tail.v, half_pi.v, p1, MPFR_RNDN);
-        std::fprintf(out, "// pi/2 less its first piece, rounded: for the short reduction of the smallest arguments.\n");
-        std::fprintf(out, "constexpr double half_pi_2_and_rest = %a;\n", rounded(tail));
     }
     std::fprintf(out, "\n// pi/2 as a pair of doubles, for the reduction of huge arguments.\n");
     print_pair(out, "half_pi", half_pi);
@@ -178,30 +185,28 @@ int main(int argc, char** argv) {
     }
     std::fprintf(out, "};\n\n");
 
-    std::fprintf(out, "// sin(i/128) and cos(i/128) for i = 0, 1, ..., %d, each as a pair of doubles, hi and lo, then\n"
-                      "// hi split into its high 26 bits and the rest, as split() in double_double.h splits it.\n",
+    std::fprintf(out, "// sin(j pi/256) for j = 0, 1, ..., %d, as pairs of doubles, hi and lo: the sine of j steps, and\n"
+                      "// the cosine of j steps as the sine of j + 128. 0, 1 and -1 where they are exact.\n",
                  table_entries - 1);
-    for (const bool sine : {true, false}) {
-        std::fprintf(out, "constexpr double %s_table[%d][4] = {", sine ? "sin" : "cos", table_entries);
-        for (int i = 0; i < table_entries; ++i) {
-            mp c, v;
-            mpfr_set_ui(c.v, i, MPFR_RNDN), mpfr_div_2ui(c.v, c.v, 7, MPFR_RNDN);
-            if (sine) mpfr_sin(v.v, c.v, MPFR_RNDN);
-            else mpfr_cos(v.v, c.v, MPFR_RNDN);
-            const double hi = rounded(v);
-            mpfr_sub_d(v.v, v.v, hi, MPFR_RNDN);
-            // (Veltkamp's split, each step one rounded double operation, as the library makes it.)
-            volatile double scaled = 0x1.0000002p27 * hi, difference = scaled - hi;
-            const double high = scaled - difference, low = hi - high;
-            std::fprintf(out, "\n    {%a, %a, %a, %a}%s", hi, rounded(v), high, low, i + 1 < table_entries ? "," : "");
+    std::fprintf(out, "constexpr double sin_steps[%d][2] = {", table_entries);
+    for (int j = 0; j < table_entries; ++j) {
+        mp v;
+        if (j % 128 == 0) {
+            mpfr_set_si(v.v, j == 128 ? 1 : j == 384 ? -1 : 0, MPFR_RNDN);
+        } else {
+            mpfr_mul_ui(v.v, step.v, static_cast<unsigned long>(j), MPFR_RNDN);
+            mpfr_sin(v.v, v.v, MPFR_RNDN);
         }
-        std::fprintf(out, "};\n\n");
+        const double hi = rounded(v);
+        mpfr_sub_d(v.v, v.v, hi, MPFR_RNDN);
+        std::fprintf(out, "%s{%a, %a}%s", j % 2 == 0 ? "\n    " : " ", hi, rounded(v), j + 1 < table_entries ? "," : "");
     }
+    std::fprintf(out, "};\n\n");
 
     for (const bool sine : {true, false}) {
         const double* p = sine ? sin_part : cos_part;
         std::fprintf(out,
-                     "// %s: the polynomial in z = d^2 that times d^%d is %s, for z up to 2^-16, within\n"
+                     "// %s: the polynomial in z = d^2 that times d^%d is %s, for |d| up to 0x1.922p-8, within\n"
                      "// %a (2^%.1f) of the function (tests/proofs/fit_polynomials.sollya).\n",
                      sine ? "sin_part" : "cos_part", sine ? 3 : 2, sine ? "sin(d) - d" : "cos(d) - 1",
                      sine ? sin_part_error : cos_part_error, std::log2(sine ? sin_part_error : cos_part_error));

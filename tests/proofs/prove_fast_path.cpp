@@ -1,24 +1,31 @@
 // The proof of one variant's fast-path bound (src/portable_trig.h, plain_fast_path_bound or
-// fused_fast_path_bound): for each multiple c = i/128 of the table and each range of the reduced
-// argument's part d, Gappa proves the absolute error of the pair that sin_at and cos_at round
-// (fast_sin.g and fast_cos.g for the plain variant, fast_sin_fused.g and fast_cos_fused.g for the
-// fused one, filled in here with the table's pairs, the coefficients and the exact sin c and cos c
-// from MPFR); divided by the least
-// exact value on that range, that is the relative error there. The ranges cover every case the
-// path meets: |d| <= 2^-8 (c the nearest multiple of 1/128), d >= 0 for c = 0, and for sin at c = 0
-// every binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27),
-// with |b| at most half a unit in the last place of c + d. The reduction adds its own error, which
-// moves sin(r) and cos(r) by no more, relative to them, since r cot r and r tan r are at most 1 for
-// |r| <= pi/4 + 2^-8: Gappa proves the medium reduction's (reduction_short.g, reduction_long.g,
-// the latter for each binade of the exact remainder R down to the least that any double below 2^19
-// leaves, which the continued fraction of pi/2 gives: tests/suite/trig_hard_cases.h, written by
-// tests/generators/find_hard_cases.cpp), and the huge reduction's is its argued bound
+// fused_fast_path_bound): for each multiple c = j pi/256 of the table and each range of the reduced
+// argument's part d, Gappa proves the absolute error of the pair that sin_at rounds (fast_sin.g for
+// the plain variant, fast_sin_fused.g for the fused one, filled in here with the table's pairs, the
+// coefficients and the exact sin c and cos c from MPFR); divided by the least exact value on that
+// range, that is the relative error there. The entries from 0 to 128 steps (a quarter turn) stand
+// for all: the others are theirs with the signs of sin c, cos c, d and b changed, which changes
+// every rounding of the path by its sign alone, and the cosine is the sine 128 steps on. The ranges
+// cover every case the path meets: |d| <= 0x1.922p-8, and at c = 0, where the value is sin d, every
+// binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27), with
+// |b| at most half a unit in the last place of d. The reduction adds its own error, which moves
+// sin x and cos x by no more, relative to them, than it moves the remainder r = x - q pi/2 (|r| at
+// most pi/4 and a little), relative to r, since r cot r and r tan r are at most 1 there: Gappa proves
+// the short way's (reduction_short.g, an absolute bound, over the least remainder that way leaves,
+// 2^-10), and the long way's first reduction by pi/2 (reduction_long.g, for each binade of the
+// exact remainder R down to the least that any double below 2^19 leaves, which the continued
+// fraction of pi/2 gives: tests/suite/trig_hard_cases.h, written by
+// tests/generators/find_hard_cases.cpp); the huge reduction's is its argued bound
 // (src/radian_reduction.h) over the least remainder of any double from 2^19 on, found the same
-// way. Prints the worst case of each function, the reductions' and their sum, and fails unless
-// BOUND, the sources' fast_path_bound, is at least that (with a
-// margin of 2^-40 of it for the rounding of the test's own product), and unless 1 + FACTOR, the
-// rounding test's factor, is at least 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51).
-//   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR plain|fused
+// way, and the long way's second step, by the table's step, is argued here. Prints the worst case
+// of the evaluation, the reductions' and their sum, and fails unless BOUND, the sources'
+// fast_path_bound, is at least that (with a margin of 2^-40 of it for the rounding of the test's
+// own product), and unless 1 + FACTOR, the rounding test's factor, is at least
+// 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51); and the same of NEAR_ZERO_BOUND and
+// NEAR_ZERO_FACTOR, next to a zero of the sine (j = 0, 1 or 255 modulo 256), where the path's
+// relative error is largest.
+//   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR
+//       NEAR_ZERO_BOUND NEAR_ZERO_FACTOR plain|fused
 #include <mpfr.h>
 
 #include <cmath>
@@ -69,46 +76,63 @@ struct setting {
 };
 
 struct range {
-    bool sine;
-    int i;
+    int j;
     double d0, d1;
     std::string script;  // its path
 };
 
+// The largest |d|: a little over half the table's step.
+constexpr double d_max = 0x1.922p-8;
+
+// c = j pi/256.
+mp steps(int j) {
+    mp c;
+    mpfr_const_pi(c.v, MPFR_RNDN);
+    mpfr_mul_si(c.v, c.v, j, MPFR_RNDN);
+    mpfr_div_2ui(c.v, c.v, 8, MPFR_RNDN);
+    return c;
+}
+
+// |b| at most half a unit in the last place of d.
+mp b_bound(const range& r) {
+    mp b(std::fmax(std::fabs(r.d0), std::fabs(r.d1)));
+    mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
+    return b;
+}
+
 // Writes Gappa's script for one table entry and one range of d.
 void write_script(const setting& s, range& r) {
-    std::ifstream in(s.templates + (r.sine ? "/fast_sin" : "/fast_cos") + s.suffix + ".g");
+    std::ifstream in(s.templates + "/fast_sin" + s.suffix + ".g");
     std::stringstream all;
     all << in.rdbuf();
     std::string script = all.str();
-    const bool sine = r.sine;
-    const int i = r.i;
+    const int j = r.j;
 
-    mp c(i / 128.0), sin_c, cos_c, ad(std::fmax(std::fabs(r.d0), std::fabs(r.d1)));
+    mp c = steps(j), sin_c, cos_c, ad(std::fmax(std::fabs(r.d0), std::fabs(r.d1)));
     mpfr_sin(sin_c.v, c.v, MPFR_RNDN), mpfr_cos(cos_c.v, c.v, MPFR_RNDN);
-    mp b, e3, r2, t;
-    mpfr_add(b.v, c.v, ad.v, MPFR_RNDU), mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
-    // |E3| <= (the other of sin c, cos c) d^2/2 + (the one) |d|^3/6; |R2| <= b^2.
-    mpfr_sqr(e3.v, ad.v, MPFR_RNDU), mpfr_mul(e3.v, e3.v, (sine ? cos_c : sin_c).v, MPFR_RNDU);
-    mpfr_div_ui(e3.v, e3.v, 2, MPFR_RNDU);
-    mpfr_pow_ui(t.v, ad.v, 3, MPFR_RNDU), mpfr_mul(t.v, t.v, (sine ? sin_c : cos_c).v, MPFR_RNDU);
-    mpfr_div_ui(t.v, t.v, 6, MPFR_RNDU), mpfr_add(e3.v, e3.v, t.v, MPFR_RNDU);
+    mp b = b_bound(r), e3, r2, t;
+    // |E3| <= |cos c| d^2/2 + |sin c| |d|^3/6; |R2| <= b^2.
+    mpfr_sqr(e3.v, ad.v, MPFR_RNDU), mpfr_mul(e3.v, e3.v, cos_c.v, MPFR_RNDU);
+    mpfr_abs(e3.v, e3.v, MPFR_RNDU), mpfr_div_ui(e3.v, e3.v, 2, MPFR_RNDU);
+    mpfr_pow_ui(t.v, ad.v, 3, MPFR_RNDU), mpfr_mul(t.v, t.v, sin_c.v, MPFR_RNDU);
+    mpfr_abs(t.v, t.v, MPFR_RNDU), mpfr_div_ui(t.v, t.v, 6, MPFR_RNDU), mpfr_add(e3.v, e3.v, t.v, MPFR_RNDU);
     mpfr_sqr(r2.v, b.v, MPFR_RNDU);
     mp tiny(0x1p-250), s0, s1, c0, c1;
     mpfr_sub(s0.v, sin_c.v, tiny.v, MPFR_RNDD), mpfr_add(s1.v, sin_c.v, tiny.v, MPFR_RNDU);
     mpfr_sub(c0.v, cos_c.v, tiny.v, MPFR_RNDD), mpfr_add(c1.v, cos_c.v, tiny.v, MPFR_RNDU);
 
+    using quorvane::trig::sin_steps;
     const std::pair<const char*, std::string> fields[] = {
-        {"@Sh@", text(quorvane::trig::sin_table[i][0])}, {"@Sl@", text(quorvane::trig::sin_table[i][1])},
-        {"@Ch@", text(quorvane::trig::cos_table[i][0])}, {"@Cl@", text(quorvane::trig::cos_table[i][1])},
-        {"@s0@", text(quorvane::trig::sin_part[0])},     {"@s1@", text(quorvane::trig::sin_part[1])},
-        {"@s2@", text(quorvane::trig::sin_part[2])},     {"@c0@", text(quorvane::trig::cos_part[0])},
-        {"@c1@", text(quorvane::trig::cos_part[1])},     {"@c2@", text(quorvane::trig::cos_part[2])},
-        {"@d0@", text(r.d0)},                            {"@d1@", text(r.d1)},
-        {"@b@", text(b, MPFR_RNDU)},                     {"@S0@", text(s0, MPFR_RNDD)},
-        {"@S1@", text(s1, MPFR_RNDU)},                   {"@C0@", text(c0, MPFR_RNDD)},
-        {"@C1@", text(c1, MPFR_RNDU)},                   {"@es@", text(s.sin_part_error)},
-        {"@ec@", text(s.cos_part_error)},                {"@e3@", text(e3, MPFR_RNDU)},
+        {"@Sh@", text(sin_steps[j][0])},             {"@Sl@", text(sin_steps[j][1])},
+        {"@Ch@", text(sin_steps[j + 128][0])},       {"@Cl@", text(sin_steps[j + 128][1])},
+        {"@s0@", text(quorvane::trig::sin_part[0])}, {"@s1@", text(quorvane::trig::sin_part[1])},
+        {"@s2@", text(quorvane::trig::sin_part[2])}, {"@c0@", text(quorvane::trig::cos_part[0])},
+        {"@c1@", text(quorvane::trig::cos_part[1])}, {"@c2@", text(quorvane::trig::cos_part[2])},
+        {"@d0@", text(r.d0)},                        {"@d1@", text(r.d1)},
+        {"@b@", text(b, MPFR_RNDU)},                 {"@S0@", text(s0, MPFR_RNDD)},
+        {"@S1@", text(s1, MPFR_RNDU)},               {"@C0@", text(c0, MPFR_RNDD)},
+        {"@C1@", text(c1, MPFR_RNDU)},               {"@es@", text(s.sin_part_error)},
+        {"@ec@", text(s.cos_part_error)},            {"@e3@", text(e3, MPFR_RNDU)},
         {"@r2@", text(r2, MPFR_RNDU)}};
     for (const auto& [name, value] : fields) {
         for (auto at = script.find(name); at != std::string::npos; at = script.find(name))
@@ -187,33 +211,37 @@ mp remainder_of(double x) {
     return out;
 }
 
-// One of the medium reduction's scripts: its file, what it bounds and the least |R| there.
+// One of the reduction's scripts: its file, what it bounds and the least |R| there.
 struct reduction_case {
     std::string script, label;
     mp least;
 };
 
-// Writes the medium reduction's scripts: the short way for each sign of r, and the long way for
-// each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder below 2^19.
+// Writes the reduction's scripts: the short way for each sign of d, and the long way's reduction
+// by pi/2 for each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder
+// below 2^19.
 std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& least) {
     using namespace quorvane::trig;
     const mp p = half_pi();
     mp d, d2, d4;
-    mpfr_sub_d(d.v, p.v, half_pi_1, MPFR_RNDN), mpfr_sub_d(d.v, d.v, half_pi_2_and_rest, MPFR_RNDN);
+    d = steps(1);
+    mpfr_sub_d(d.v, d.v, step_1, MPFR_RNDN), mpfr_sub_d(d.v, d.v, step_2, MPFR_RNDN);
     mpfr_sub_d(d2.v, p.v, half_pi_1, MPFR_RNDN), mpfr_sub_d(d2.v, d2.v, half_pi_2, MPFR_RNDN);
     mpfr_sub_d(d4.v, d2.v, half_pi_3, MPFR_RNDN), mpfr_sub_d(d4.v, d4.v, half_pi_4, MPFR_RNDN);
     const auto [d0, d1] = around(d);
     const auto [d20, d21] = around(d2);
     const auto [d40, d41] = around(d4);
     std::vector<reduction_case> cases;
+    // (The short way's bound is absolute; over the least remainder by pi/2 it leaves, 2^-10 less the
+    // bound, it is relative.)
     const std::string short_way = read_template(s.templates + "/reduction_short.g");
     for (const bool negative : {false, true}) {
         std::string script = short_way;
-        fill(script, {{"@P1@", text(half_pi_1)}, {"@H@", text(half_pi_2_and_rest)}, {"@D0@", d0}, {"@D1@", d1},
-                      {"@r0@", negative ? "-0.8" : "1b-10"}, {"@r1@", negative ? "-1b-10" : "0.8"}});
+        fill(script, {{"@P1@", text(step_1)}, {"@P2@", text(step_2)}, {"@D0@", d0}, {"@D1@", d1},
+                      {"@d0@", negative ? "-0x1.922p-8" : "1b-30"}, {"@d1@", negative ? "-1b-30" : "0x1.922p-8"}});
         const std::string path = s.work + "/reduction_short_" + std::to_string(negative) + ".g";
         std::ofstream(path) << script;
-        cases.push_back({path, "r + lo - R", mp(0x1p-10 - 0x1p-52)});
+        cases.push_back({path, "d + b - R", mp(0x1p-10 - 0x1p-52)});
     }
     const std::string long_way = read_template(s.templates + "/reduction_long.g");
     for (int j = 0; mpfr_cmp_d(least.v, std::ldexp(1.0, -j)) < 0; ++j) {
@@ -235,46 +263,65 @@ std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& 
     return cases;
 }
 
-// The least exact value of the function at c + d + b over the range: sin and cos are increasing
-// and decreasing there.
-mp least_value(bool sine, int i, double d0, double d1) {
-    mp x(i / 128.0), b;
-    mpfr_add_d(b.v, x.v, std::fmax(std::fabs(d0), std::fabs(d1)), MPFR_RNDU);
-    mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
-    if (sine) mpfr_add_d(x.v, x.v, d0, MPFR_RNDD), mpfr_sub(x.v, x.v, b.v, MPFR_RNDD), mpfr_sin(x.v, x.v, MPFR_RNDD);
-    else mpfr_add_d(x.v, x.v, d1, MPFR_RNDU), mpfr_add(x.v, x.v, b.v, MPFR_RNDU), mpfr_cos(x.v, x.v, MPFR_RNDD);
-    return x;
+// The long way's second step (reduce_long), the remainder r = hi + lo by pi/2 (|r| at most 0.79)
+// by the table's step: k of at most 65 in magnitude, and k times the first piece and r's hi less it
+// exact; two_sum's pairs exact. Lost: k times the rest, rounded (2^-53 of it), k times the step
+// beyond its pieces, and the rounding of the sum of two_sum's error (at most 2^-53 of the step's
+// half) and lo (at most 2^-53 of 0.79), by 2^-53 of that sum. Nothing where k is 0; elsewhere |r|
+// is at least the step's half less 2^-40, and the bound over that is relative to r.
+mp second_step_bound() {
+    using namespace quorvane::trig;
+    mp e, t, least = steps(1);
+    mpfr_sub_d(t.v, least.v, step_1, MPFR_RNDN), mpfr_sub_d(t.v, t.v, step_2, MPFR_RNDN);
+    mpfr_abs(t.v, t.v, MPFR_RNDU), mpfr_mul_ui(e.v, t.v, 65, MPFR_RNDU);
+    mpfr_set_d(t.v, 65 * step_2 * 0x1p-53, MPFR_RNDU), mpfr_add(e.v, e.v, t.v, MPFR_RNDU);
+    mpfr_set_d(t.v, (d_max + 0.79) * 0x1p-106 * (1 + 0x1p-50), MPFR_RNDU), mpfr_add(e.v, e.v, t.v, MPFR_RNDU);
+    mpfr_div_2ui(least.v, least.v, 1, MPFR_RNDD), mpfr_sub_d(least.v, least.v, 0x1p-40, MPFR_RNDD);
+    mpfr_div(e.v, e.v, least.v, MPFR_RNDU);
+    return e;
+}
+
+// The least exact value of sin at c + d + b over the range, c + d within [0, pi/2 + d_max], where
+// sin is concave: the least of its ends.
+mp least_value(const range& r) {
+    const mp c = steps(r.j), b = b_bound(r);
+    mp low, high;
+    mpfr_add_d(low.v, c.v, r.d0, MPFR_RNDD), mpfr_sub(low.v, low.v, b.v, MPFR_RNDD);
+    mpfr_add_d(high.v, c.v, r.d1, MPFR_RNDU), mpfr_add(high.v, high.v, b.v, MPFR_RNDU);
+    mpfr_sin(low.v, low.v, MPFR_RNDD), mpfr_sin(high.v, high.v, MPFR_RNDD);
+    return mpfr_cmp(low.v, high.v) < 0 ? low : high;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 9 || (std::string(argv[8]) != "plain" && std::string(argv[8]) != "fused")) {
+    if (argc != 11 || (std::string(argv[10]) != "plain" && std::string(argv[10]) != "fused")) {
         std::fprintf(stderr,
-                     "usage: %s GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR plain|fused\n",
+                     "usage: %s GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR NEAR_ZERO_BOUND "
+                     "NEAR_ZERO_FACTOR plain|fused\n",
                      argv[0]);
         return 2;
     }
-    const mp bound_in_source(std::strtod(argv[6], nullptr)), factor_in_source(std::strtod(argv[7], nullptr));
-    const std::string variant = argv[8];
+    const std::string variant = argv[10];
     const setting s{argv[1], argv[2], argv[3], variant == "fused" ? "_fused" : "",
                     std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr)};
     std::printf("the %s variant:\n", variant.c_str());
-    constexpr int entries = sizeof quorvane::trig::sin_table / sizeof quorvane::trig::sin_table[0];
-    // The ranges of d: binades for sin at c = 0, [0, 2^-8] for cos there, and elsewhere
-    // [-2^-8, 2^-8], in pieces where c is small and the value changes most across it.
+    // The ranges of d: binades at c = 0 (d > 0: the value is odd in d and b), and elsewhere
+    // [-d_max, d_max], in pieces where c is small and the value changes most across it.
     std::vector<range> ranges;
-    for (const bool sine : {true, false}) {
-        for (int i = 0; i < entries; ++i) {
-            if (i == 0 && sine) {
-                for (int k = 8; k < 64; ++k) ranges.push_back({sine, i, std::ldexp(1.0, -k - 1), std::ldexp(1.0, -k), ""});
-            } else if (i == 0) {
-                ranges.push_back({sine, i, 0.0, 0x1p-8, ""});
-            } else {
-                const int pieces = i < 16 ? 4 : 1;
+    for (int j = 0; j <= 128; ++j) {
+        if (j == 0) {
+            ranges.push_back({j, 0x1p-8, d_max, ""});
+            for (int k = 8; k < 64; ++k) {
+                const int pieces = k < 11 ? 4 : 1;
                 for (int p = 0; p < pieces; ++p)
-                    ranges.push_back({sine, i, -0x1p-8 + p * 0x1p-7 / pieces, -0x1p-8 + (p + 1) * 0x1p-7 / pieces, ""});
+                    ranges.push_back({j, std::ldexp(1.0 + p / double(pieces), -k - 1),
+                                      std::ldexp(1.0 + (p + 1) / double(pieces), -k - 1), ""});
             }
+        } else {
+            const int pieces = j < 4 ? 16 : j < 16 ? 4 : 1;
+            for (int p = 0; p < pieces; ++p)
+                ranges.push_back({j, -d_max + p * 2 * d_max / pieces, -d_max + (p + 1) * 2 * d_max / pieces, ""});
         }
     }
     for (std::size_t k = 0; k < ranges.size(); ++k) {
@@ -297,35 +344,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gappa failed: %s\n", run.c_str());
         return 1;
     }
-    mp worst_of_both(0.0);
-    for (const bool sine : {true, false}) {
-        mp worst(0.0);
-        std::string where;
-        for (const range& r : ranges) {
-            if (r.sine != sine) continue;
-            mp bound;
-            if (!read_bound(r.script, "small - SMALL", bound)) return 1;
-            const mp least = least_value(sine, r.i, r.d0, r.d1);
-            mpfr_div(bound.v, bound.v, least.v, MPFR_RNDU);
-            if (mpfr_cmp(bound.v, worst.v) > 0) {
-                worst = bound;
-                char text[160];
-                std::snprintf(text, sizeof text, "c = %d/128, d in [%a, %a]", r.i, r.d0, r.d1);
-                where = text;
-            }
+    // The worst over the entries next to a zero of the sine (0 and 1 steps, and those the same
+    // but for signs: j = 0, 1, 255 modulo 256), where the value may be as small as sin(pi/512) and
+    // the rounding test has a factor of its own, and over the others.
+    mp worst[2] = {mp(0.0), mp(0.0)};
+    std::string where[2];
+    for (const range& r : ranges) {
+        mp bound;
+        if (!read_bound(r.script, "small - SMALL", bound)) return 1;
+        mpfr_div(bound.v, bound.v, least_value(r).v, MPFR_RNDU);
+        const int near_zero = r.j <= 1 ? 1 : 0;
+        if (mpfr_cmp(bound.v, worst[near_zero].v) > 0) {
+            worst[near_zero] = bound;
+            char text[160];
+            std::snprintf(text, sizeof text, "c = %d pi/256, d in [%a, %a]", r.j, r.d0, r.d1);
+            where[near_zero] = text;
         }
-        std::printf("%s: relative error at most 2^%.3f, at %s\n", sine ? "sin" : "cos",
-                    std::log2(mpfr_get_d(worst.v, MPFR_RNDU)), where.c_str());
-        if (mpfr_cmp(worst.v, worst_of_both.v) > 0) worst_of_both = worst;
     }
-    // The medium reduction's relative bound: each case's absolute one over its least |R|.
-    mp medium(0.0), short_way(0.0);
+    const auto log2_of = [](const mp& v) { return std::log2(mpfr_get_d(v.v, MPFR_RNDU)); };
+    std::printf("sin and cos: relative error at most 2^%.3f, at %s; next to a zero of the sine 2^%.3f, at %s\n",
+                log2_of(worst[0]), where[0].c_str(), log2_of(worst[1]), where[1].c_str());
+    // The reduction's relative bounds: each case's absolute one over its least |R|.
+    mp short_way(0.0), medium(0.0);
     for (const reduction_case& c : reductions) {
         mp bound;
         if (!read_bound(c.script, c.label, bound)) return 1;
         mpfr_div(bound.v, bound.v, c.least.v, MPFR_RNDU);
-        if (mpfr_cmp(bound.v, medium.v) > 0) medium = bound;
-        if (c.label == "r + lo - R" && mpfr_cmp(bound.v, short_way.v) > 0) short_way = bound;
+        mp& kind = c.label == "d + b - R" ? short_way : medium;
+        if (mpfr_cmp(bound.v, kind.v) > 0) kind = bound;
     }
     // The huge reduction's: x 2/pi within 2^-169 of a quarter turn, times pi/2, over the least
     // remainder; the fraction's 96 bits, exact but for the last; the product with pi/2 as a pair.
@@ -333,31 +379,44 @@ int main(int argc, char** argv) {
     mpfr_mul(huge.v, huge.v, half_pi().v, MPFR_RNDU);
     mpfr_div(huge.v, huge.v, least_huge.v, MPFR_RNDU);
     mpfr_add_d(huge.v, huge.v, 0x1p-95 + 0x1p-104, MPFR_RNDU);
-    const auto log2_of = [](const mp& v) { return std::log2(mpfr_get_d(v.v, MPFR_RNDU)); };
-    std::printf("the medium reduction within 2^%.3f, relative to the remainder (the short way 2^%.3f; the least "
-                "remainder below 2^19 2^%.3f); the huge one within 2^%.3f (its least remainder 2^%.3f)\n",
-                log2_of(medium), log2_of(short_way), log2_of(least_medium), log2_of(huge), log2_of(least_huge));
-    mp total = mpfr_cmp(medium.v, huge.v) > 0 ? medium : huge;
-    mpfr_add(total.v, total.v, worst_of_both.v, MPFR_RNDU);
-    std::printf("the fast path within 2^%.3f of the exact value, relative to it\n",
-                std::log2(mpfr_get_d(total.v, MPFR_RNDU)));
-    mp needed, k, factor;
-    mpfr_mul_d(needed.v, total.v, 1 + 0x1p-40, MPFR_RNDU);
-    if (mpfr_cmp(bound_in_source.v, needed.v) < 0) {
-        std::printf("%s_fast_path_bound, %s, is below that: make it at least %s\n", argv[8], argv[6],
-                    text(needed, MPFR_RNDU).c_str());
-        return 1;
-    }
-    mpfr_mul_d(k.v, bound_in_source.v, 0x1p54 * (1 + 0x1p-51), MPFR_RNDU);
-    mpfr_ui_sub(k.v, 1, k.v, MPFR_RNDD);            // 1 - k
-    mpfr_mul_d(k.v, k.v, 1 - 0x1p-53, MPFR_RNDD);   // (1 - k)(1 - 2^-53)
-    mpfr_ui_div(factor.v, 1, k.v, MPFR_RNDU);
-    mpfr_sub_ui(factor.v, factor.v, 1, MPFR_RNDU);
-    if (mpfr_cmp(factor_in_source.v, factor.v) < 0) {
-        std::printf("%s_rounding_test_factor, 1 + %s, is too small: make it at least 1 + %s\n", argv[8], argv[7],
-                    text(factor, MPFR_RNDU).c_str());
-        return 1;
-    }
-    std::printf("%s_fast_path_bound %s and %s_rounding_test_factor 1 + %s hold\n", argv[8], argv[6], argv[8], argv[7]);
-    return 0;
+    // The long way: either reduction by pi/2, then its second step.
+    const mp second = second_step_bound();
+    mp long_way = mpfr_cmp(medium.v, huge.v) > 0 ? medium : huge;
+    mpfr_add(long_way.v, long_way.v, second.v, MPFR_RNDU);
+    std::printf("the short way within 2^%.3f, relative to the remainder by pi/2; the long way within 2^%.3f: by "
+                "pi/2 below 2^19 2^%.3f (the least remainder 2^%.3f), from 2^19 on 2^%.3f (the least remainder "
+                "2^%.3f), then by the table's step 2^%.3f\n",
+                log2_of(short_way), log2_of(long_way), log2_of(medium), log2_of(least_medium), log2_of(huge),
+                log2_of(least_huge), log2_of(second));
+    const mp& reduction = mpfr_cmp(short_way.v, long_way.v) > 0 ? short_way : long_way;
+    // Each bound and factor in the sources against what is proved.
+    const auto holds = [&](int near_zero, const char* name, const char* bound_text, const char* factor_text) {
+        mp total, needed, k, factor;
+        mpfr_add(total.v, reduction.v, worst[near_zero].v, MPFR_RNDU);
+        std::printf("the fast path %swithin 2^%.3f of the exact value, relative to it\n",
+                    near_zero ? "next to a zero of the sine " : "", log2_of(total));
+        const mp bound_in_source(std::strtod(bound_text, nullptr)), factor_in_source(std::strtod(factor_text, nullptr));
+        mpfr_mul_d(needed.v, total.v, 1 + 0x1p-40, MPFR_RNDU);
+        if (mpfr_cmp(bound_in_source.v, needed.v) < 0) {
+            std::printf("%s_fast_path_bound, %s, is below that: make it at least %s\n", name, bound_text,
+                        text(needed, MPFR_RNDU).c_str());
+            return false;
+        }
+        mpfr_mul_d(k.v, bound_in_source.v, 0x1p54 * (1 + 0x1p-51), MPFR_RNDU);
+        mpfr_ui_sub(k.v, 1, k.v, MPFR_RNDD);            // 1 - k
+        mpfr_mul_d(k.v, k.v, 1 - 0x1p-53, MPFR_RNDD);   // (1 - k)(1 - 2^-53)
+        mpfr_ui_div(factor.v, 1, k.v, MPFR_RNDU);
+        mpfr_sub_ui(factor.v, factor.v, 1, MPFR_RNDU);
+        if (mpfr_cmp(factor_in_source.v, factor.v) < 0) {
+            std::printf("%s_rounding_test_factor, 1 + %s, is too small: make it at least 1 + %s\n", name, factor_text,
+                        text(factor, MPFR_RNDU).c_str());
+            return false;
+        }
+        std::printf("%s_fast_path_bound %s and %s_rounding_test_factor 1 + %s hold\n", name, bound_text, name,
+                    factor_text);
+        return true;
+    };
+    const std::string near_zero = variant + "_near_zero";
+    const bool far_holds = holds(0, variant.c_str(), argv[6], argv[7]);
+    return far_holds && holds(1, near_zero.c_str(), argv[8], argv[9]) ? 0 : 1;
 }
