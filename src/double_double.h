@@ -23,6 +23,12 @@ inline double_double fast_two_sum(double a, double b) {
     return {s, b - (s - a)};
 }
 
+// a - b exactly, for |a| >= |b| or a = 0: fast_two_sum(a, -b), each step's negation taken into it.
+inline double_double fast_two_difference(double a, double b) {
+    const double s = a - b;
+    return {s, (a - s) - b};
+}
+
 // a split into a high part of 26 bits and a low part of 27, whose products are exact (Veltkamp).
 // Exact for |a| below 2^995.
 inline double_double split(double a) {

@@ -30,7 +30,7 @@ constexpr double half_pi_hi = 0x1.921fb54442d18p+0, half_pi_lo = 0x1.1a62633145c
 
 // The first 1280 fraction bits of 2/pi, 32 to a word, most significant first: word i holds the
 // bits of weights 2^-(32i + 1) down to 2^-(32i + 32).
-constexpr uint32_t two_over_pi_bits[40] = {
+inline constexpr uint32_t two_over_pi_bits[40] = {
     0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041,
     0xFE5163AB, 0xDEBBC561, 0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C,
     0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41,
@@ -40,8 +40,9 @@ constexpr uint32_t two_over_pi_bits[40] = {
     0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D};
 
 // sin(j pi/256) for j = 0, 1, ..., 511, as pairs of doubles, hi and lo: the sine of j steps, and
-// the cosine of j steps as the sine of j + 128. 0, 1 and -1 where they are exact.
-constexpr double sin_steps[512][2] = {
+// the cosine of j steps as the sine of j + 128. 0, 1 and -1 where they are exact. (Inline, as
+// the tables above: one copy in the library, however many of its files read it.)
+inline constexpr double sin_steps[512][2] = {
     {0x0p+0, 0x0p+0}, {0x1.921d1fcdec784p-7, 0x1.9878ebe836d9dp-61},
     {0x1.92155f7a3667ep-6, -0x1.b1d63091a013p-64}, {0x1.2d865759455cdp-5, 0x1.686f65ba93acp-61},
     {0x1.91f65f10dd814p-5, -0x1.912bd0d569a9p-61}, {0x1.f656e79f820ep-5, -0x1.2e1ebe392bffep-61},

@@ -85,11 +85,12 @@ struct step_point {
 // times the first piece is exact, and so is x less it (by Sterbenz's lemma, for k other than 0);
 // d is that less k times the rest, rounded, and b what that subtraction rounds away (exactly, as
 // |d| is at least 2^-30, above k times the rest). What is lost is the rounding of k times the
-// rest and the step beyond its pieces: within 2^-86.9 of the remainder (tests/proofs/
-// reduction_short.g). That is within 2^-79 of the sine and the cosine of x, relative to them,
-// where the sine and the cosine of j steps both lie far from 0; where one of them is 0 (j a
-// multiple of 128), and d below 2^-10, so that the subtraction cancels, the long way takes the
-// argument (long_way true), as it takes a d below 2^-30.
+// rest and the step beyond its pieces: within 2^-87.79 of the remainder (tests/proofs/
+// reduction_short.g), and relative to the remainder by pi/2, which moves the sine and the cosine
+// of x by no more, relative to them (prove_fast_path.cpp), within 2^-80 where j is no multiple of
+// 128 (that remainder is then at least half a step) and 2^-77.79 where it is one and |d| is at
+// least 2^-10. A smaller d there, where the subtraction cancels, takes the long way (long_way
+// true), as does a d below 2^-30.
 // Either variant's k is an integer nearest to x 256/pi but for 2^-40 (the plain one rounds the
 // quotient twice): any such k does.
 constexpr double step_limit = 64;
@@ -101,8 +102,10 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE short_reduction
     const double k = multiply_add(x, trig::steps_per_radian, 0x1.8p52) - 0x1.8p52;
     const unsigned j = static_cast<unsigned>(static_cast<int32_t>(k));
     const double r0 = multiply_subtract_from(k, trig::step_1, x), w = k * trig::step_2, d = r0 - w;
-    const double ad = __builtin_fabs(d);
-    const bool long_way = ((j & 127) == 0 && j != 0 && !(ad >= 0x1p-10)) || !(ad >= 0x1p-30);
+    // (|d| against 2^-10 and 2^-30 as d^2, rounded, against 2^-20 and 2^-60, which gives the same
+    // answers, 2^-20 and 2^-60 being doubles, and is what the polynomials take.)
+    const double z = d * d;
+    const bool long_way = ((j & 127) == 0 && j != 0 && !(z >= 0x1p-20)) || !(z >= 0x1p-60);
     return {{d, (r0 - d) - w, j}, long_way};
 }
 
@@ -126,8 +129,9 @@ QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) 
 // x: k (at most 65 in magnitude) times the step's first piece is exact, and so is r less it; the
 // rest of the step and r's lo come in by exact sums (two_sum), and what is lost, k times the rest
 // rounded, the step beyond its pieces and the rounding of r's lo with a sum's error, is within
-// 2^-93 of the remainder: nothing at all where k is 0 and the remainder is r itself, and 2^-85 of
-// the sine and the cosine of x elsewhere, where j is no multiple of 128. x's sign taken back.
+// 2^-94 of the remainder: nothing at all where k is 0 and the remainder is r itself, and 2^-86.7 of
+// r elsewhere, where it is at least half a step (tests/proofs/prove_fast_path.cpp). x's sign taken
+// back.
 [[gnu::noinline]] QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE step_point reduce_long(double x) {
     const double ax = __builtin_fabs(x);
     reduced_angle reduced{{ax, 0}, 0};
@@ -150,15 +154,24 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE step_parts part
     return {p.d * z * polynomial(trig::sin_part, z), z * polynomial(trig::cos_part, z)};
 }
 
-// sin(c + d + b), c = j pi/256: sin(c) + cos(c) d, in pairs, plus the smaller terms
-// sin(c) (cos(d) - 1), cos(c) (sin(d) - d) and b cos(c + d), taken in doubles, with sin(c) and
-// cos(c), the sine of j + 128 steps, from the table: the pair is within 2^-66.37 of the exact
-// value, relative to it, in the plain variant (tests/proofs/fast_sin.g, for every table entry) and
-// 2^-66.49 in the fused one (fast_sin_fused.g). The cosine of x is the sine of j + 128 steps.
-QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double sin_at(unsigned j, const step_point& p,
+// The table's sin(c) and cos(c) for c = j pi/256, each a pair: cos(c) is the sine of j + 128 steps.
+struct step_entries {
+    const double* sin_c;
+    const double* cos_c;
+};
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE step_entries entries_of(unsigned j) {
+    return {trig::sin_steps[j & 511], trig::sin_steps[(j + 128) & 511]};
+}
+
+// sin(c + d + b): sin(c) + cos(c) d, in pairs, plus the smaller terms sin(c) (cos(d) - 1),
+// cos(c) (sin(d) - d) and b cos(c + d), taken in doubles: the pair is within 2^-65.94 of the exact
+// value, relative to it, in the plain variant, and 2^-66.17 in the fused one, and next to a zero
+// of the sine (j = 0, 1 or 255 modulo 256) within 2^-65.15 and 2^-65.28 (tests/proofs/fast_sin.g
+// and fast_sin_fused.g, for every table entry).
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double sin_at(const step_entries& e,
+                                                                                      const step_point& p,
                                                                                       const step_parts& parts) {
-    const double* const s = trig::sin_steps[j & 511];
-    const double* const c = trig::sin_steps[(j + 128) & 511];
+    const double *const s = e.sin_c, *const c = e.cos_c;
     const double_double cd = exact_product(c[0], p.d);
     // |sin(c)| >= sin(pi/256) > 0.0122 > 0x1.922p-8 >= |cos(c) d|, or sin(c) = 0: the sum's condition
     const double_double main = fast_two_sum(s[0], cd.hi);
@@ -168,41 +181,61 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double s
     return {main.hi, small};
 }
 
+// cos(c + d + b), the sine 128 steps on, whose entries are cos(c) and -sin(c): sin_at's steps with
+// those, each negation taken into the operation beside it, which rounds to the same value negated:
+// the same pair, bit for bit, and so the same bound, from the same two entries as sin_at.
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double cos_at(const step_entries& e,
+                                                                                      const step_point& p,
+                                                                                      const step_parts& parts) {
+    const double *const s = e.sin_c, *const c = e.cos_c;
+    const double_double sd = exact_product(s[0], p.d);
+    const double_double main = fast_two_difference(c[0], sd.hi);
+    const double early =
+        multiply_subtract_from(p.b, multiply_add(c[0], p.d, s[0]), multiply_subtract_from(s[1], p.d, c[1]));
+    const double small =
+        ((main.lo - sd.lo) + multiply_subtract(c[0], parts.cos_part, s[0] * parts.sin_part)) + early;
+    return {main.hi, small};
+}
+
 // The rounding test (Ziv's, in the form of one product and one sum): r = hi + lo rounded, and
 // err = hi + lo - r exactly (|lo| below |hi|). If r + err * factor rounds back to r, then |err|
 // lies below half of r's unit in the last place h by more than h (1 - 1/factor(1 - 2^-53)), which,
 // as h is at least 2^-54 |r|, is more than bound |y| for the exact value y: y rounds to r as
-// hi + lo does. Else NaN, which no finite argument gives otherwise, for the accurate path. The
-// factor is 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 bound (1 + 2^-51), rounded up, for the bound of
-// the table entry's kind: next to a zero of the sine (j = 0, 1 or 255 modulo 256) or not;
-// tests/proofs/prove_fast_path.cpp checks both. The (1 - 2^-53) allows for the product's rounding
-// in the plain variant; the fused one rounds the product and the sum once, which leaves the
-// product whole and the conclusion only stronger. Without the test (QUORVANE_VARIANT_TESTED 0, for
-// the benchmark alone) r.
-QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double rounded_or_nan(double_double y, unsigned j) {
+// hi + lo does, and r is sure: test, the sum, is r. The factor is 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 bound
+// (1 + 2^-51), rounded up, for the bound of the table entry's kind: next to a zero of the sine
+// (j = 0, 1 or 255 modulo 256) or not; tests/proofs/prove_fast_path.cpp checks both. The
+// (1 - 2^-53) allows for the product's rounding in the plain variant; the fused one rounds the
+// product and the sum once, which leaves the product whole and the conclusion only stronger.
+// Without the test (QUORVANE_VARIANT_TESTED 0, for the benchmark alone) r, always sure.
+struct rounding {
+    double r, test;  // sure where test == r
+};
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE rounding rounded(double_double y, unsigned j) {
     const double r = y.hi + y.lo;
-    if (!QUORVANE_VARIANT_TESTED) return r;
+    if (!QUORVANE_VARIANT_TESTED) return {r, r};
     const double err = y.lo - (r - y.hi);
     const double factor = ((j + 1) & 255) < 3 ? near_zero_rounding_test_factor : rounding_test_factor;
-    return multiply_add(err, factor, r) == r ? r : __builtin_nan("");
+    return {r, multiply_add(err, factor, r)};
 }
 
-// The sine of turn + j steps and d + b: that of x, the sine of x for turn 0 and its cosine for
-// 128, correctly rounded, from the accurate path where the rounding test fails (each call the
-// caller's last step, so that the fast path holds nothing across a call).
+// The sine (turn 0) or the cosine (turn 128) of j steps and d + b: that of x, correctly rounded,
+// from the accurate path where the rounding test is not sure (each call the caller's last step, so
+// that the fast path holds nothing across a call).
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double sin_of_steps(double x, const step_point& p,
                                                                                      unsigned turn) {
-    const double v = rounded_or_nan(sin_at(p.j + turn, p, parts_of(p)), p.j + turn);
-    if (v != v) return turn == 0 ? accurate_sin(x) : accurate_cos(x);
-    return v;
+    const step_entries e = entries_of(p.j);
+    const step_parts parts = parts_of(p);
+    const rounding v = rounded(turn == 0 ? sin_at(e, p, parts) : cos_at(e, p, parts), p.j + turn);
+    if (v.test != v.r) return turn == 0 ? accurate_sin(x) : accurate_cos(x);
+    return v.r;
 }
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE cos_and_sin cos_sin_of_steps(double x,
                                                                                               const step_point& p) {
+    const step_entries e = entries_of(p.j);
     const step_parts parts = parts_of(p);
-    const double c = rounded_or_nan(sin_at(p.j + 128, p, parts), p.j + 128);
-    const double s = rounded_or_nan(sin_at(p.j, p, parts), p.j);
-    if (c != c || s != s) return accurate::cos_sin(x);
-    return {c, s};
+    const rounding c = rounded(cos_at(e, p, parts), p.j + 128), s = rounded(sin_at(e, p, parts), p.j);
+    if (c.test != c.r || s.test != s.r) return accurate::cos_sin(x);
+    return {c.r, s.r};
 }
 
 // The long way's sine of turn + x, and cosine and sine of x, out of line.

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     constexpr int words = 40;
     std::fprintf(out, "\n// The first %d fraction bits of 2/pi, 32 to a word, most significant first: word i holds the\n"
                       "// bits of weights 2^-(32i + 1) down to 2^-(32i + 32).\n", 32 * words);
-    std::fprintf(out, "constexpr uint32_t two_over_pi_bits[%d] = {", words);
+    std::fprintf(out, "inline constexpr uint32_t two_over_pi_bits[%d] = {", words);
     mp fraction = two_over_pi;
     for (int i = 0; i < words; ++i) {
         mpfr_mul_2ui(fraction.v, fraction.v, 32, MPFR_RNDN);
@@ -186,9 +186,10 @@ int main(int argc, char** argv) {
     std::fprintf(out, "};\n\n");
 
     std::fprintf(out, "// sin(j pi/256) for j = 0, 1, ..., %d, as pairs of doubles, hi and lo: the sine of j steps, and\n"
-                      "// the cosine of j steps as the sine of j + 128. 0, 1 and -1 where they are exact.\n",
+                      "// the cosine of j steps as the sine of j + 128. 0, 1 and -1 where they are exact. (Inline, as\n"
+                      "// the tables above: one copy in the library, however many of its files read it.)\n",
                  table_entries - 1);
-    std::fprintf(out, "constexpr double sin_steps[%d][2] = {", table_entries);
+    std::fprintf(out, "inline constexpr double sin_steps[%d][2] = {", table_entries);
     for (int j = 0; j < table_entries; ++j) {
         mp v;
         if (j % 128 == 0) {

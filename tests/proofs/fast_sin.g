@@ -1,5 +1,5 @@
-# The fast path's sin(c + d + b) (src/portable_trig.h, sin_at), for one multiple c of 1/128 and one
-# range of d: the bound of small - SMALL, where the pair mh + small is what the path rounds and
+# The fast path's sin(c + d + b) (src/portable_trig_variant.h, sin_at), for one multiple c = j pi/256
+# of the table's step and one range of d: the bound of small - SMALL, where the pair mh + small is what the path rounds and
 # mh + SMALL the exact value. tests/proofs/prove_fast_path.cpp fills in the @names@: the table's
 # pairs Sh + Sl and Ch + Cl, the coefficients, the exact sin c and cos c (S, C) within their
 # bounds, and the ranges of d and b.

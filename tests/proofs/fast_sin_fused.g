@@ -1,5 +1,5 @@
 # The fused variant's sin(c + d + b) (src/portable_trig_variant.h, sin_at with
-# QUORVANE_VARIANT_FUSES 1), for one multiple c of 1/128 and one range of d: as fast_sin.g, with
+# QUORVANE_VARIANT_FUSES 1), for one multiple c = j pi/256 and one range of d: as fast_sin.g, with
 # each fused multiply-add rounded once. tests/proofs/prove_fast_path.cpp fills in the @names@.
 @rnd = float<ieee_64, ne>;
 
