@@ -3,9 +3,9 @@
 // argument is reduced exactly by the step pi/256 of a table of sines over a whole turn
 // (portable_trig_variant.h; the largest and the few that cancel by pi/2 first, radian_reduction.h),
 // and what is left over is taken with the table's sine and cosine and short polynomials, in pairs
-// of doubles where it matters, to a pair within a proven bound of the exact value (near 2^-66). A rounding test returns
-// that pair rounded when nothing so near rounds another way; the few others (about 1 in 5,000)
-// take the accurate path (accurate_trig.h).
+// of doubles where it matters, to a pair within a proven bound of the exact value (near 2^-66). A
+// rounding test returns that pair rounded when nothing so near rounds another way; the few others
+// (about 1 in 4,000) take the accurate path (accurate_trig.h).
 //
 // The fast path comes in two variants (portable_trig_variant.h), each in a namespace of its own:
 // plain, whose products are all rounded before they are added, and fused, which takes some steps
