@@ -1,6 +1,6 @@
 // The reduction of a radian value x >= 0 by pi/2, the fast path's long way: x = k * pi/2 + r, with
 // |r| at most a little over pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the
-// last bits of r: relative to r, the pair is within 2^-72.37 of x - k * pi/2 for every double x
+// last bits of r: relative to r, the pair is within 2^-76.45 of x - k * pi/2 for every double x
 // below 2^19, as Gappa proves (tests/proofs/reduction_long.g, run by prove_fast_path.cpp down to
 // the least remainder of any such double, 2^-60.49), and within 2^-95 from 2^19 on, however large.
 // Integer operations, double additions, subtractions and multiplications, and in the fast path's
