@@ -1,5 +1,6 @@
 // The library's own cos and sin on the arguments hardest for them, judged against MPFR: the doubles
-// nearest to multiples of pi/2 in every binade (where the reduction cancels most), the radian values
+// nearest to multiples of pi/2 in every binade (where the reduction cancels most) and to the
+// multiples of the table's step (where the short way gives the argument to the long one), the radian values
 // of degrees whose cosine or sine lies nearest to a midpoint between two doubles (the hardest to
 // round, from tests/generators/find_hard_cases.cpp), the edges of each way of reducing, the largest and
 // smallest doubles, the zeros (sin keeps the sign) and the non-finite ones (NaN). Each result is
@@ -71,11 +72,21 @@ std::vector<double> hard_arguments() {
     std::vector<double> xs = {
         0x1p-27, std::nextafter(0x1p-27, 0.0), 0x1p-26, 0x1.921fb54442d18p-1, std::nextafter(0x1.921fb54442d18p-1, 1.0),
         0x1p19, std::nextafter(0x1p19, 0.0), DBL_MIN, DBL_TRUE_MIN, 0x1p-1000, DBL_MAX, std::nextafter(DBL_MAX, 0.0),
-        0x1p1023, 1e300, 1e22, 0x1p53, 0x1p64, 1.0, 0.5, 2.0,
+        0x1p1023, 1e300, 1e22, 0x1p53, 0x1p64, 1.0, 0.5, 2.0, 64, 0x1.922p-8,
         // The double closest to a multiple of pi/2 of all, 2^-60.9 from it.
         std::ldexp(6381956970095103.0, 797)};
     for (int k = 1; k <= 200; ++k) xs.push_back(mpfr_judge::nearest_multiple_of_pi(k / 2.0));
     for (double k = 1e3; k < 1e300; k *= 7.3) xs.push_back(mpfr_judge::nearest_multiple_of_pi(std::floor(k) / 2));
+    // The doubles nearest to the multiples of the table's step pi/256 below 64 and a little beyond,
+    // whose remainder by the step is below 2^-30 (which the long way takes), and for the first
+    // steps and every 64th, those 2^-31, 2^-29, 2^-11 and 2^-9 away, either side of the short
+    // way's checks of the remainder.
+    for (int k = 1; k <= 5300; ++k) {
+        const double x = mpfr_judge::nearest_multiple_of_pi(k / 256.0);
+        xs.push_back(x);
+        if (k > 300 && k % 64 != 0) continue;
+        for (const double away : {0x1p-31, 0x1p-29, 0x1p-11, 0x1p-9}) xs.insert(xs.end(), {x - away, x + away});
+    }
     for (const double x : trig_hard_cases::nearest_multiples_of_half_pi) xs.push_back(x);
     for (const auto& c : trig_hard_cases::near_midpoints) xs.push_back(c.x);
     std::vector<double> all;
@@ -103,17 +114,17 @@ TEST_P(PortableTrig, HardArgumentsAreCorrectlyRounded) {
     std::printf("%d arguments, each of their cosines and sines correctly rounded (%s)\n", checked, GetParam().name);
 }
 
-// The ranges of arguments that the paths treat each their own way: unreduced (below and above
-// 2^-17, where the hardest cases need more of the accurate path), reduced by the short way (a turn
-// or two), the long way below 2^19, and the huge reduction beyond.
+// The ranges of arguments that the paths treat each their own way: within the table's first step
+// (below and above 2^-17, where the hardest cases need more of the accurate path), reduced by the
+// short way (below 64, ten turns), the long way by pi/2 below 2^19, and the huge reduction beyond.
 struct argument_range {
     const char* name;
     double low, high;
 };
-constexpr argument_range ranges[] = {{"unreduced, below 2^-17", 0x1p-27, 0x1p-17},
-                                     {"unreduced, up to pi/4", 0x1p-17, 0x1.921fb54442d18p-1},
-                                     {"the short reduction", 0x1.921fb54442d18p-1, 24},
-                                     {"the medium reduction", 24, 0x1p19},
+constexpr argument_range ranges[] = {{"the first step, below 2^-17", 0x1p-27, 0x1p-17},
+                                     {"the first step, up to pi/512", 0x1p-17, 0x1.921fb54442d18p-8},
+                                     {"the short way", 0x1.921fb54442d18p-8, 64},
+                                     {"the long way below 2^19", 64, 0x1p19},
                                      {"the huge reduction", 0x1p19, 0x1p1000}};
 
 // An argument of the range, log-uniform.
