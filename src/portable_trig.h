@@ -5,7 +5,7 @@
 // and what is left over is taken with the table's sine and cosine and short polynomials, in pairs
 // of doubles where it matters, to a pair within a proven bound of the exact value (near 2^-66). A
 // rounding test returns that pair rounded when nothing so near rounds another way; the few others
-// (about 1 in 4,000) take the accurate path (accurate_trig.h).
+// (about 1 in 5,000) take the accurate path (accurate_trig.h).
 //
 // The fast path comes in two variants (portable_trig_variant.h), each in a namespace of its own:
 // plain, whose products are all rounded before they are added, and fused, which takes some steps
@@ -39,14 +39,14 @@ namespace quorvane {
 // sin(pi/256) d^2, the larger near_zero bounds. Each rounding test's factor follows from its bound
 // (rounded_or_nan). A test runs the proofs again and requires each bound and factor to be at least
 // what they prove.
-constexpr double plain_fast_path_bound = 0x1.0cp-66;
-constexpr double plain_rounding_test_factor = 1 + 0x1.0c2p-12;
-constexpr double plain_near_zero_fast_path_bound = 0x1.cep-66;
-constexpr double plain_near_zero_rounding_test_factor = 1 + 0x1.ce4p-12;
-constexpr double fused_fast_path_bound = 0x1.c8p-67;
-constexpr double fused_rounding_test_factor = 1 + 0x1.c82p-13;
-constexpr double fused_near_zero_fast_path_bound = 0x1.a6p-66;
-constexpr double fused_near_zero_rounding_test_factor = 1 + 0x1.a64p-12;
+constexpr double plain_fast_path_bound = 0x1.94p-67;
+constexpr double plain_rounding_test_factor = 1 + 0x1.942p-13;
+constexpr double plain_near_zero_fast_path_bound = 0x1.87p-66;
+constexpr double plain_near_zero_rounding_test_factor = 1 + 0x1.873p-12;
+constexpr double fused_fast_path_bound = 0x1.57p-67;
+constexpr double fused_rounding_test_factor = 1 + 0x1.571p-13;
+constexpr double fused_near_zero_fast_path_bound = 0x1.54p-66;
+constexpr double fused_near_zero_rounding_test_factor = 1 + 0x1.542p-12;
 
 // The fast path's steps: each out of line, once, however many exports use it; but inline in
 // WebAssembly, whose translation to JavaScript hands every double from one function to another

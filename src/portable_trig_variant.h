@@ -165,9 +165,9 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE step_entries en
 }
 
 // sin(c + d + b): sin(c) + cos(c) d, in pairs, plus the smaller terms sin(c) (cos(d) - 1),
-// cos(c) (sin(d) - d) and b cos(c + d), taken in doubles: the pair is within 2^-65.94 of the exact
-// value, relative to it, in the plain variant, and 2^-66.17 in the fused one, and next to a zero
-// of the sine (j = 0, 1 or 255 modulo 256) within 2^-65.15 and 2^-65.28 (tests/proofs/fast_sin.g
+// cos(c) (sin(d) - d) and b cos(c + d), taken in doubles: the pair is within 2^-66.34 of the exact
+// value, relative to it, in the plain variant, and 2^-66.58 in the fused one, and next to a zero
+// of the sine (j = 0, 1 or 255 modulo 256) within 2^-65.39 and 2^-65.59 (tests/proofs/fast_sin.g
 // and fast_sin_fused.g, for every table entry).
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double sin_at(const step_entries& e,
                                                                                       const step_point& p,
@@ -178,7 +178,9 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double s
     const double_double main = fast_two_sum(s[0], cd.hi);
     const double early =
         multiply_add(p.b, multiply_subtract_from(s[0], p.d, c[0]), multiply_add(c[1], p.d, s[1]));
-    const double small = ((main.lo + cd.lo) + multiply_add(s[0], parts.cos_part, c[0] * parts.sin_part)) + early;
+    // (the smallest first, and the largest, sin(c) (cos(d) - 1), last: one rounding of its size)
+    const double low = (main.lo + cd.lo) + early;
+    const double small = multiply_add(s[0], parts.cos_part, multiply_add(c[0], parts.sin_part, low));
     return {main.hi, small};
 }
 
@@ -193,8 +195,8 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double_double c
     const double_double main = fast_two_difference(c[0], sd.hi);
     const double early =
         multiply_subtract_from(p.b, multiply_add(c[0], p.d, s[0]), multiply_subtract_from(s[1], p.d, c[1]));
-    const double small =
-        ((main.lo - sd.lo) + multiply_subtract(c[0], parts.cos_part, s[0] * parts.sin_part)) + early;
+    const double low = (main.lo - sd.lo) + early;
+    const double small = multiply_add(c[0], parts.cos_part, multiply_subtract_from(s[0], parts.sin_part, low));
     return {main.hi, small};
 }
 

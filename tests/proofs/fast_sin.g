@@ -23,7 +23,8 @@ cdl = Ch * d - cdh;
 mh rnd= Sh + cdh;
 ml = Sh + cdh - mh;
 early rnd= (Sl + Cl * d) + b * (Ch - Sh * d);
-small rnd= ((ml + cdl) + (Sh * cp + Ch * sp)) + early;
+low rnd= (ml + cdl) + early;
+small rnd= Sh * cp + (Ch * sp + low);
 
 # The exact value. FS = (sin d - d)/d^3 and FC = (cos d - 1)/d^2, within the fits' bounds of the
 # polynomials PS and PC at d^2; sin(c + d) = S + C d + S d^2 FC + C d^3 FS; E3 = cos(c + d) - (C - S d)
@@ -38,7 +39,8 @@ REST = (S - Sh - Sl) + (C - Ch - Cl) * d + (S - Sh) * CP + (C - Ch) * SP
      + b * ((C - Ch) - (S - Sh) * d) + b * E3 + R2;
 EARLY0 = (Sl + Cl * d) + b * (Ch - Sh * d);
 EARLY = EARLY0 + REST;
-SMALL = ((ml + cdl) + (Sh * CP + Ch * SP)) + EARLY;
+LOW = (ml + cdl) + EARLY;
+SMALL = Sh * CP + (Ch * SP + LOW);
 
 { dx in [@d0@, @d1@] /\ bx in [-@b@, @b@]
   /\ S in [@S0@, @S1@] /\ C in [@C0@, @C1@]

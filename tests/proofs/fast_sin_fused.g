@@ -27,9 +27,10 @@ ml = Sh + cdh - mh;
 early_sum = rnd(Sl + Cl * d);
 early_factor = rnd(Ch - Sh * d);
 early = rnd(b * early_factor + early_sum);
-tsp = rnd(Ch * sp);
-terms = rnd(Sh * cp + tsp);
-small = rnd(rnd(rnd(ml + cdl) + terms) + early);
+mlc = rnd(ml + cdl);
+low = rnd(mlc + early);
+inner = rnd(Ch * sp + low);
+small = rnd(Sh * cp + inner);
 
 # The exact value. FS = (sin d - d)/d^3 and FC = (cos d - 1)/d^2, within the fits' bounds of the
 # polynomials PS and PC at d^2; sin(c + d) = S + C d + S d^2 FC + C d^3 FS; E3 = cos(c + d) - (C - S d)
@@ -44,7 +45,9 @@ REST = (S - Sh - Sl) + (C - Ch - Cl) * d + (S - Sh) * CP + (C - Ch) * SP
      + b * ((C - Ch) - (S - Sh) * d) + b * E3 + R2;
 EARLY0 = (Sl + Cl * d) + b * (Ch - Sh * d);
 EARLY = EARLY0 + REST;
-SMALL = ((ml + cdl) + (Sh * CP + Ch * SP)) + EARLY;
+LOW = (ml + cdl) + EARLY;
+INNER = Ch * SP + LOW;
+SMALL = Sh * CP + INNER;
 
 { dx in [@d0@, @d1@] /\ bx in [-@b@, @b@]
   /\ S in [@S0@, @S1@] /\ C in [@C0@, @C1@]
@@ -57,6 +60,8 @@ ps - FS -> (ps - PS) + (PS - FS);
 pc - FC -> (pc - PC) + (PC - FC);
 early - EARLY -> (early - EARLY0) - REST;
 # (each fused step against the exact terms it stands for)
-terms - (Sh * CP + Ch * SP) -> (terms - (Sh * cp + tsp)) + Sh * (cp - CP) + (tsp - Ch * SP);
+small - SMALL -> (small - (Sh * cp + inner)) + Sh * (cp - CP) + (inner - INNER);
+inner - INNER -> (inner - (Ch * sp + low)) + Ch * (sp - SP) + (low - LOW);
+low - LOW -> (low - (mlc + early)) + (mlc - (ml + cdl)) + (early - EARLY);
 early - EARLY0 -> (early - (b * early_factor + early_sum)) + b * (early_factor - (Ch - Sh * d))
                   + (early_sum - (Sl + Cl * d));
