@@ -72,6 +72,14 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double polynomi
     return p;
 }
 
+// x times scale rounded to an integer, by the sum that rounds it (|x scale| below 2^51): no look
+// at a double's bits, which costs the translation to JavaScript dear. The fused variant rounds the
+// product and the sum once, the plain one twice: each an integer nearest to x scale but for the
+// product's rounding.
+QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double nearest_integer(double x, double scale) {
+    return multiply_add(x, scale, 0x1.8p52) - 0x1.8p52;
+}
+
 // x = j pi/256 + d + b modulo 2 pi: j steps of the table (modulo 512, a whole turn), and d + b,
 // |d| at most 0x1.922p-8 (a little over half a step) and |b| at most half a unit in the last place
 // of d. (One type per variant, so that a call with one finds its own variant's functions alone.)
@@ -99,7 +107,7 @@ struct short_reduction {
     bool long_way;
 };
 QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE short_reduction reduce_short(double x) {
-    const double k = multiply_add(x, trig::steps_per_radian, 0x1.8p52) - 0x1.8p52;
+    const double k = nearest_integer(x, trig::steps_per_radian);
     const unsigned j = static_cast<unsigned>(static_cast<int32_t>(k));
     const double r0 = multiply_subtract_from(k, trig::step_1, x), w = k * trig::step_2, d = r0 - w;
     // (|d| against 2^-10 and 2^-30 as d^2, rounded, against 2^-20 and 2^-60, which gives the same
@@ -116,7 +124,7 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE short_reduction
 // twice: either way k is an integer nearest to x 2/pi but for 2^-33, and |r| at most
 // pi/4 + 2^-32.
 QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) {
-    const double k = multiply_add(x, trig::two_over_pi, 0x1.8p52) - 0x1.8p52;
+    const double k = nearest_integer(x, trig::two_over_pi);
     const double r0 = multiply_subtract_from(k, trig::half_pi_1, x);
     const double_double r1 = two_sum(r0, -(k * trig::half_pi_2));
     const double_double r2 = two_sum(r1.hi, -(k * trig::half_pi_3));
@@ -138,7 +146,7 @@ QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) 
     reduced_angle reduced{{ax, 0}, 0};
     if (ax > quarter_turn) reduced = ax < medium_limit ? reduce_medium(ax) : reduce_huge(ax);
     const double r = reduced.r.hi;
-    const double k = multiply_add(r, trig::steps_per_radian, 0x1.8p52) - 0x1.8p52;
+    const double k = nearest_integer(r, trig::steps_per_radian);
     const double_double y = two_sum(multiply_subtract_from(k, trig::step_1, r), -(k * trig::step_2));
     const double_double db = two_sum(y.hi, y.lo + reduced.r.lo);
     const unsigned j = reduced.quadrant * 128 + static_cast<unsigned>(static_cast<int32_t>(k));

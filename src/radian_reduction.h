@@ -126,7 +126,6 @@ __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(d
     return {q.negative ? double_double{-normal.hi, -normal.lo} : normal, q.quadrant};
 }
 
-
 }  // namespace quorvane
 
 #endif
