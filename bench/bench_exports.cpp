@@ -14,7 +14,10 @@
 // fast one, on the radian values the exports make, with how often those take the accurate path; and
 // quorvane_lengthdir_z on pitches whose sine takes it against others: the dearest call. Given the
 // library of the other build (the runtime build's beside the portable one's, or the reverse), each
-// computing export of this build against the same export of that one, on the same arguments.
+// computing export of this build against the same export of that one, on the same arguments: the
+// placement on the sample's (anchor (100, 200, 50), distances in [0, 100)) and on another set
+// (anchor (1, 2, 3), distance 10), the same directions, pitches and modes in both. Every call
+// takes directions and pitches uniform in [-720, 720) and modes alternating 0 and 1.
 //
 //   bench_exports [rounds] [library of the other build]        (default 301 rounds)
 #include "host_library.h"
@@ -372,14 +375,25 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         host::quorvane_exports& other = library(argv[2]);
-        static const char* names[4] = {"quorvane_camera_set, this build / the other",
+        static const char* names[5] = {"quorvane_camera_set, this build / the other",
+                                       "quorvane_camera_set, this build / the other, anchor (1, 2, 3), distance 10",
                                        "quorvane_lengthdir_x, this build / the other",
                                        "quorvane_lengthdir_y, this build / the other",
                                        "quorvane_lengthdir_z, this build / the other"};
+        // The sample's placements (anchor (100, 200, 50), distances in [0, 100)), and the same
+        // directions, pitches and modes from another anchor at one distance.
+        const auto placement_from_1_2_3 = [](host::quorvane_exports& of) -> timed {
+            return [&of] {
+                return time_per_call([&of](const inputs& in, std::size_t i) {
+                    return of.camera_set(in.direction[i], in.pitch[i], 0, 1, 2, 3, 10, in.mode[i]);
+                });
+            };
+        };
         comparisons.push_back({names[0], camera_set, placement(other, &inputs::pitch)});
-        comparisons.push_back({names[1], direction(q.lengthdir_x), direction(other.lengthdir_x)});
-        comparisons.push_back({names[2], direction(q.lengthdir_y), direction(other.lengthdir_y)});
-        comparisons.push_back({names[3], direction(q.lengthdir_z), direction(other.lengthdir_z)});
+        comparisons.push_back({names[1], placement_from_1_2_3(q), placement_from_1_2_3(other)});
+        comparisons.push_back({names[2], direction(q.lengthdir_x), direction(other.lengthdir_x)});
+        comparisons.push_back({names[3], direction(q.lengthdir_y), direction(other.lengthdir_y)});
+        comparisons.push_back({names[4], direction(q.lengthdir_z), direction(other.lengthdir_z)});
     }
 
     for (int round = 0; round < rounds; ++round) {
@@ -402,9 +416,9 @@ int main(int argc, char** argv) {
     std::printf("%d rounds of %d x %zu calls; medians\n", rounds, passes, batch);
     std::printf("own cos and sin: the accurate path taken in %.4f%% of the calls (1 in %.0f)\n\n", 100 * share,
                 share > 0 ? 1 / share : 0.0);
-    std::printf("%-55s %9s %9s %7s   %s\n", "ratio", "ns/call", "floor ns", "ratio", "middle half of the rounds");
+    std::printf("%-75s %9s %9s %7s   %s\n", "ratio", "ns/call", "floor ns", "ratio", "middle half of the rounds");
     for (const comparison& c : comparisons)
-        std::printf("%-55s %9.2f %9.2f %7.2f   %.2f to %.2f\n", c.what, median(c.of_times), median(c.to_times),
+        std::printf("%-75s %9.2f %9.2f %7.2f   %.2f to %.2f\n", c.what, median(c.of_times), median(c.to_times),
                     median(c.ratios), quantile(c.ratios, 0.25), quantile(c.ratios, 0.75));
     return 0;
 }

@@ -9,6 +9,11 @@ struct cos_and_sin {
     double cos, sin;
 };
 
+// Those of two angles.
+struct two_cos_sin {
+    cos_and_sin first, second;
+};
+
 // The cosine and sine of x from those of rho, where |x| = k pi/2 + rho and quadrant = k mod 4:
 // each quadrant swaps or negates them, and sin(-|x|) = -sin(|x|). Negations only: exact.
 inline cos_and_sin turned(cos_and_sin rho, unsigned quadrant, bool negative_x) {

@@ -23,11 +23,17 @@ namespace quorvane {
 [[gnu::always_inline]] inline cos_and_sin crt_cos_sin(double x) {
     return processor_fuses() ? fused::portable_cos_sin(x) : plain::portable_cos_sin(x);
 }
+// Both reductions in one piece of code.
+[[gnu::always_inline]] inline two_cos_sin crt_cos_sin_pair(double x, double y) {
+    return processor_fuses() ? fused::portable_cos_sin_pair(x, y) : plain::portable_cos_sin_pair(x, y);
+}
 #else
 [[gnu::always_inline]] inline double crt_cos(double x) { return portable_cos(x); }
 [[gnu::always_inline]] inline double crt_sin(double x) { return portable_sin(x); }
 // One reduction for both.
 [[gnu::always_inline]] inline cos_and_sin crt_cos_sin(double x) { return portable_cos_sin(x); }
+// Both reductions in one piece of code.
+[[gnu::always_inline]] inline two_cos_sin crt_cos_sin_pair(double x, double y) { return portable_cos_sin_pair(x, y); }
 #endif
 constexpr bool cos_sin_shares_reduction = true;
 }  // namespace quorvane
@@ -80,6 +86,7 @@ inline double crt_sin(double x) { return ::sin(x); }
 
 namespace quorvane {
 inline cos_and_sin crt_cos_sin(double x) { return {crt_cos(x), crt_sin(x)}; }
+inline two_cos_sin crt_cos_sin_pair(double x, double y) { return {crt_cos_sin(x), crt_cos_sin(y)}; }
 constexpr bool cos_sin_shares_reduction = false;
 }  // namespace quorvane
 #endif

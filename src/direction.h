@@ -39,15 +39,16 @@ struct spatial_vector {
 
 // All three spatial components at once, each bit for bit what spatial_x, spatial_y and spatial_z
 // give: the same roundings of the same operands, with the sine and cosine of each angle computed
-// once. The direction's come first, as they do not wait for the pitch, which the camera wraps
-// before use.
+// once: in the portable build those of both angles from one piece of code; otherwise the
+// direction's first, as they do not wait for the pitch, which the camera wraps before use.
 inline spatial_vector spatial_direction(double direction, double pitch, double length) {
-    const cos_and_sin d = crt_cos_sin(degtorad(direction));
     if constexpr (cos_sin_shares_reduction) {
-        const cos_and_sin p = crt_cos_sin(degtorad(pitch));
+        const two_cos_sin both = crt_cos_sin_pair(degtorad(direction), degtorad(pitch));
+        const cos_and_sin d = both.first, p = both.second;
         const double h = p.cos * length;
         return {d.cos * h, d.sin * h, p.sin * length};
     } else {
+        const cos_and_sin d = crt_cos_sin(degtorad(direction));
         const double h = lengthdir_x(length, pitch);
         return {d.cos * h, d.sin * h, lengthdir_y(length, pitch)};
     }

@@ -10,6 +10,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#if defined(__i386__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 // Bit 51 set marks a quiet NaN, in IEEE 754's encoding of 2008; in the legacy MIPS encoding (MIPS
@@ -65,14 +69,20 @@ struct x87_extended {
     __asm__("movsd %1, %0" : "=m"(field) : "x"(value));
 }
 
-[[gnu::always_inline]] inline double field_value(const double& field) {
-    const double value = whole(field);
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    const uint32_t exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+// value as the x87 stack receives it: loaded as a double, or in its 80-bit form where its exponent
+// field is all zeros or all ones. The exponent is read from the register that holds value (its top
+// 16 bits), with no store of value and partial load of its bits, which a processor may forward
+// slowly or not at all.
+[[gnu::always_inline]] inline double loaded_on_x87(double value) {
+    const uint32_t top = static_cast<uint32_t>(_mm_extract_epi16(_mm_castpd_si128(_mm_set_sd(value)), 3));
+    const uint32_t exponent = (top >> 4) & 0x7FF;
     const uint32_t as_extended = exponent - 1 >= 0x7FE;
     x87_extended extended;
-    if (as_extended) to_extended(bits, extended);
+    if (as_extended) {
+        uint64_t bits;
+        memcpy(&bits, &value, sizeof bits);
+        to_extended(bits, extended);
+    }
     // One piece of assembly for both loads, so that the compiler cannot store the loaded value and
     // load it again as a double on its way out.
     double loaded;
@@ -89,6 +99,8 @@ struct x87_extended {
         : "cc");
     return loaded;
 }
+
+[[gnu::always_inline]] inline double field_value(const double& field) { return loaded_on_x87(whole(field)); }
 
 #else
 

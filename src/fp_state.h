@@ -99,7 +99,7 @@ template <auto compute, typename... Args>
 #define QUORVANE_RETURN_TO_HOST(...)          \
     do {                                      \
         const double result = __VA_ARGS__;    \
-        return quorvane::field_value(result); \
+        return quorvane::loaded_on_x87(result); \
     } while (0)
 #else
 #define QUORVANE_RETURN_TO_HOST(...) return __VA_ARGS__

@@ -115,6 +115,7 @@ using target_variant::fast_path_bound;
 using target_variant::near_zero_fast_path_bound;
 using target_variant::portable_cos;
 using target_variant::portable_cos_sin;
+using target_variant::portable_cos_sin_pair;
 using target_variant::portable_sin;
 using target_variant::rounding_test_factor;
 

@@ -293,6 +293,28 @@ QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE cos_and_sin po
     return cos_sin_of_steps(x, reduced.p);
 }
 
+// The cosines and sines of two arguments, each bit for bit what portable_cos_sin gives. Where both
+// take the short way, as the camera's heading and pitch nearly always do, their reductions and
+// evaluations are one piece of straight code, which a processor overlaps as it cannot overlap two
+// calls; anything else, or a rounding test not sure, takes each argument through portable_cos_sin.
+QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE two_cos_sin portable_cos_sin_pair(double x,
+                                                                                                 double y) {
+    const double ax = __builtin_fabs(x), ay = __builtin_fabs(y);
+    // (NaN and the infinities fail the comparisons with step_limit)
+    if (ax >= tiny_limit && ax < step_limit && ay >= tiny_limit && ay < step_limit) {
+        const short_reduction rx = reduce_short(x), ry = reduce_short(y);
+        if (!(rx.long_way | ry.long_way)) {
+            const step_entries ex = entries_of(rx.p.j), ey = entries_of(ry.p.j);
+            const step_parts px = parts_of(rx.p), py = parts_of(ry.p);
+            const rounding cx = rounded(cos_at(ex, rx.p, px), rx.p.j + 128), sx = rounded(sin_at(ex, rx.p, px), rx.p.j);
+            const rounding cy = rounded(cos_at(ey, ry.p, py), ry.p.j + 128), sy = rounded(sin_at(ey, ry.p, py), ry.p.j);
+            if ((cx.test == cx.r) & (sx.test == sx.r) & (cy.test == cy.r) & (sy.test == sy.r))
+                return {{cx.r, sx.r}, {cy.r, sy.r}};
+        }
+    }
+    return {portable_cos_sin(x), portable_cos_sin(y)};
+}
+
 #undef QUORVANE_VARIANT_LINKAGE
 #undef QUORVANE_VARIANT
 #undef QUORVANE_VARIANT_TESTED

@@ -36,39 +36,40 @@ inline bool computes_at_once(Arguments... arguments) {
            static_cast<int>(quorvane::host_x87_as_default()) & static_cast<int>(are_ordinary(arguments...));
 }
 
-// Whether a call that cannot compute at once needs no more than the x87's precision and rounding
-// set for it: on 32 bits, when those alone kept it from computing at once.
+// Whether a call needs no more than the x87's precision and rounding set for it, where they may
+// differ: on 32 bits in the runtime build, whenever the host rounds to nearest in SSE and every
+// argument is of ordinary size (with the x87 at 53 bits already, nothing is written).
 template <typename... Arguments>
 inline bool needs_x87_alone_set(Arguments... arguments) {
-    return quorvane::host_x87_can_differ &&
-           (static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...))) != 0;
+    return (static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...))) != 0;
 }
 
-// Each computing export: at once, with the x87 alone set, or in the default state.
+// Each computing export: at once (on 32 bits in the runtime build, with the x87 alone set where it
+// differs), or in the default state.
 template <auto compute>
 [[gnu::always_inline]] inline double direction_export(double direction, double pitch, double length) {
-    if (!computes_at_once(direction, pitch, length)) {
+    if constexpr (quorvane::host_x87_can_differ) {
         if (needs_x87_alone_set(direction, pitch, length)) return with_x87_alone_set<compute>(direction, pitch, length);
-        return in_default_state<compute>(direction, pitch, length);
+    } else if (computes_at_once(direction, pitch, length)) {
+        return compute(direction, pitch, length);
     }
-    return compute(direction, pitch, length);
+    return in_default_state<compute>(direction, pitch, length);
 }
 
 // ignored_angle is never read, so its size does not matter.
 [[gnu::always_inline]] inline double placement_export(double direction, double pitch, double ignored_angle,
                                                       double anchor_x, double anchor_y, double anchor_z,
                                                       double distance, double mode) {
-    if (!computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
-        if constexpr (quorvane::host_x87_can_differ) {
-            if (needs_x87_alone_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
-                return quorvane::place_camera<x87_alone::set>(direction, pitch, ignored_angle, anchor_x, anchor_y,
-                                                              anchor_z, distance, mode);
-        }
-        return in_default_state<quorvane::place_camera<x87_alone::not_set>>(direction, pitch, ignored_angle, anchor_x,
-                                                                            anchor_y, anchor_z, distance, mode);
+    if constexpr (quorvane::host_x87_can_differ) {
+        if (needs_x87_alone_set(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode))
+            return quorvane::place_camera<x87_alone::set>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
+                                                          distance, mode);
+    } else if (computes_at_once(direction, pitch, anchor_x, anchor_y, anchor_z, distance, mode)) {
+        return quorvane::place_camera<x87_alone::not_set>(direction, pitch, ignored_angle, anchor_x, anchor_y,
+                                                          anchor_z, distance, mode);
     }
-    return quorvane::place_camera<x87_alone::not_set>(direction, pitch, ignored_angle, anchor_x, anchor_y, anchor_z,
-                                                      distance, mode);
+    return in_default_state<quorvane::place_camera<x87_alone::not_set>>(direction, pitch, ignored_angle, anchor_x,
+                                                                        anchor_y, anchor_z, distance, mode);
 }
 
 }  // namespace

@@ -58,17 +58,24 @@ inline bool host_x87_as_default() {
 }
 
 // compute(args...) with the x87 at 53 bits and rounding to nearest for the call, and the host's
-// control word back after it. All a host needs whose rounding in SSE is to nearest, when every
-// argument is of ordinary size: the C runtime's cos and sin then raise nothing but inexact, under
-// any masks, and no subnormal is loaded onto the x87 stack, the result included. (The library's own
-// arithmetic is in SSE, where the x87's controls do not reach; the calls of cos and sin, which do
-// read them, stay between the two writes of the control word.)
+// control word back after it: written only where the host's precision or rounding differs. All a
+// host needs whose rounding in SSE is to nearest, when every argument is of ordinary size: the C
+// runtime's cos and sin then raise nothing but inexact, under any masks, and no subnormal is loaded
+// onto the x87 stack, the result included. (The library's own arithmetic is in SSE, where the
+// x87's controls do not reach; the calls of cos and sin, which do read them, stay between the two
+// writes.) Each test and its write are one piece of assembly, so that the compiler keeps one copy
+// of the computation for a host at 53 bits and one at 64 or 24, rather than a copy for each: two
+// copies ran at speeds that differed with where the code lay in memory, by up to 1.8 times, from
+// one build to the next. The host's word is put back from the very bytes fnstcw stored.
 template <auto compute, typename... Args>
 [[gnu::always_inline]] inline auto with_x87_alone_set(Args... args) {
-    const uint16_t host = x87_control_word();
-    set_x87_control_word(static_cast<uint16_t>((host & ~x87_precision_and_rounding) | x87_double_to_nearest));
+    uint16_t words[2];  // the host's, then the call's
+    __asm__ __volatile__("fnstcw (%0)" : : "r"(words) : "memory");
+    words[1] = static_cast<uint16_t>((words[0] & ~x87_precision_and_rounding) | x87_double_to_nearest);
+    const uint32_t differs = words[1] != words[0];
+    __asm__ __volatile__("testl %1, %1\n\tjz 1f\n\tfldcw 2(%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
     const auto result = compute(args...);
-    set_x87_control_word(host);
+    __asm__ __volatile__("testl %1, %1\n\tjz 1f\n\tfldcw (%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
     return result;
 }
 #endif

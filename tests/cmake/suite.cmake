@@ -57,16 +57,20 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT QUORVANE_TESTED_ELSEWHERE)
             -P ${tests}/checks/check_generated.cmake)
 
     # The proofs of the fast path's bound, run again: Sollya's fits and their errors, Gappa's bound
-    # of each table entry's evaluation, against the constants and the bound in the sources.
-    add_executable(prove_fast_path ${tests}/proofs/prove_fast_path.cpp)
-    target_compile_features(prove_fast_path PRIVATE cxx_std_17)
-    target_include_directories(prove_fast_path PRIVATE ${PROJECT_SOURCE_DIR}/src ${MPFR_INCLUDE_DIR})
-    target_link_libraries(prove_fast_path PRIVATE ${MPFR_LIBRARY})
-    add_test(NAME portable_trig.proofs_hold
-        COMMAND ${CMAKE_COMMAND} -DPROVER=$<TARGET_FILE:prove_fast_path> -DPROOFS=${tests}/proofs
-            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/proofs -DSOURCES=${PROJECT_SOURCE_DIR}/src
-            -P ${tests}/proofs/check_proofs.cmake)
-    set_tests_properties(portable_trig.proofs_hold PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+    # of each table entry's evaluation, against the constants and the bound in the sources. They
+    # read the sources alone, whatever the build, so one suite runs them: the portable build's,
+    # without the sanitizers.
+    if(QUORVANE_TRIG STREQUAL portable AND NOT QUORVANE_SANITIZERS)
+        add_executable(prove_fast_path ${tests}/proofs/prove_fast_path.cpp)
+        target_compile_features(prove_fast_path PRIVATE cxx_std_17)
+        target_include_directories(prove_fast_path PRIVATE ${PROJECT_SOURCE_DIR}/src ${MPFR_INCLUDE_DIR})
+        target_link_libraries(prove_fast_path PRIVATE ${MPFR_LIBRARY})
+        add_test(NAME portable_trig.proofs_hold
+            COMMAND ${CMAKE_COMMAND} -DPROVER=$<TARGET_FILE:prove_fast_path> -DPROOFS=${tests}/proofs
+                -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/proofs -DSOURCES=${PROJECT_SOURCE_DIR}/src
+                -P ${tests}/proofs/check_proofs.cmake)
+        set_tests_properties(portable_trig.proofs_hold PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+    endif()
 
     # The check for fused multiply-adds that every target's binary check runs, on every form.
     add_test(NAME binary.fused_multiply_add_forms COMMAND ${CMAKE_COMMAND} -P ${tests}/checks/fused_multiply_add_forms.cmake)
