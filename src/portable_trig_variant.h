@@ -297,8 +297,12 @@ QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE cos_and_sin po
 // take the short way, as the camera's heading and pitch nearly always do, their reductions and
 // evaluations are one piece of straight code, which a processor overlaps as it cannot overlap two
 // calls; anything else, or a rounding test not sure, takes each argument through portable_cos_sin.
+// (On 64-bit processors: in WebAssembly, where the fast path is in line in each caller, the two
+// calls are that already, and on 32-bit ones, with half the registers, the straight code gained a
+// 32-bit placement 5% for 4 KB of code.)
 QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE two_cos_sin portable_cos_sin_pair(double x,
                                                                                                  double y) {
+#if __SIZEOF_POINTER__ == 8 && !defined(__wasm__)
     const double ax = __builtin_fabs(x), ay = __builtin_fabs(y);
     // (NaN and the infinities fail the comparisons with step_limit)
     if (ax >= tiny_limit && ax < step_limit && ay >= tiny_limit && ay < step_limit) {
@@ -312,6 +316,7 @@ QUORVANE_FAST_PATH_STEP QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE two_cos_sin po
                 return {{cx.r, sx.r}, {cy.r, sy.r}};
         }
     }
+#endif
     return {portable_cos_sin(x), portable_cos_sin(y)};
 }
 
