@@ -20,6 +20,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,15 +33,18 @@ struct trig_variant {
     double (*cos)(double);
     double (*sin)(double);
     quorvane::cos_and_sin (*cos_sin)(double);
+    quorvane::two_cos_sin (*cos_sin_pair)(double, double);
     bool runs;
 };
 const trig_variant variants[] = {
-    {"plain", quorvane::plain::portable_cos, quorvane::plain::portable_sin, quorvane::plain::portable_cos_sin, true},
+    {"plain", quorvane::plain::portable_cos, quorvane::plain::portable_sin, quorvane::plain::portable_cos_sin,
+     quorvane::plain::portable_cos_sin_pair, true},
 #if QUORVANE_FUSED_AT_RUN_TIME
     {"fused", quorvane::fused::portable_cos, quorvane::fused::portable_sin, quorvane::fused::portable_cos_sin,
-     quorvane::processor_fuses()},
+     quorvane::fused::portable_cos_sin_pair, quorvane::processor_fuses()},
 #elif QUORVANE_FUSED_BY_DEFAULT
-    {"fused", quorvane::fused::portable_cos, quorvane::fused::portable_sin, quorvane::fused::portable_cos_sin, true},
+    {"fused", quorvane::fused::portable_cos, quorvane::fused::portable_sin, quorvane::fused::portable_cos_sin,
+     quorvane::fused::portable_cos_sin_pair, true},
 #endif
 };
 
@@ -54,6 +58,7 @@ protected:
     double portable_cos(double x) const { return GetParam().cos(x); }
     double portable_sin(double x) const { return GetParam().sin(x); }
     quorvane::cos_and_sin portable_cos_sin(double x) const { return GetParam().cos_sin(x); }
+    quorvane::two_cos_sin portable_cos_sin_pair(double x, double y) const { return GetParam().cos_sin_pair(x, y); }
 };
 
 std::uint64_t bits_of(double x) {
@@ -102,6 +107,7 @@ double correctly_rounded(mpfr_judge::function f, double x) { return mpfr_judge::
 
 TEST_P(PortableTrig, HardArgumentsAreCorrectlyRounded) {
     int checked = 0;
+    double previous = 1;
     for (const double x : hard_arguments()) {
         const double c = portable_cos(x), s = portable_sin(x);
         EXPECT_EQ(bits_of(c), bits_of(correctly_rounded(mpfr_cos, x))) << "cos " << describe(x) << " gives " << describe(c);
@@ -109,6 +115,15 @@ TEST_P(PortableTrig, HardArgumentsAreCorrectlyRounded) {
         const quorvane::cos_and_sin both = portable_cos_sin(x);
         EXPECT_EQ(bits_of(both.cos), bits_of(c)) << "cos_sin " << describe(x);
         EXPECT_EQ(bits_of(both.sin), bits_of(s)) << "cos_sin " << describe(x);
+        // Each argument paired with the one before, either way round: a pair's two paths may differ.
+        const quorvane::cos_and_sin before = portable_cos_sin(previous);
+        const quorvane::two_cos_sin pair = portable_cos_sin_pair(x, previous), swapped = portable_cos_sin_pair(previous, x);
+        for (const auto& [got, want, what] : {std::tuple{pair.first, both, "first"}, std::tuple{pair.second, before, "second"},
+                                              std::tuple{swapped.first, before, "first"}, std::tuple{swapped.second, both, "second"}}) {
+            EXPECT_EQ(bits_of(got.cos), bits_of(want.cos)) << "cos_sin_pair's " << what << " of " << describe(x) << " and " << describe(previous);
+            EXPECT_EQ(bits_of(got.sin), bits_of(want.sin)) << "cos_sin_pair's " << what << " of " << describe(x) << " and " << describe(previous);
+        }
+        previous = x;
         ++checked;
     }
     std::printf("%d arguments, each of their cosines and sines correctly rounded (%s)\n", checked, GetParam().name);
