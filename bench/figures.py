@@ -96,10 +96,12 @@ def statements():
             ("the dearest call of an export", r"takes it, costs %s ordinary ones",
              "quorvane_lengthdir_z, pitches of the accurate path / others")):
         s.append((readme, what, pattern.replace(" ", r"\s+") % NUMBER, "linux-portable", label, "ratio"))
+    s.append((readme, "the share of calls that take the accurate path: one in",
+              r"one\s+call\s+in\s+(?P<figure>\d+)\s+on\s+the\s+radian", "linux-portable", "accurate path", "one in"))
     s.append((readme, "32-bit: the portable cos and sin against glibc's, the least",
-              r"\(ratios (?P<figure>\d+\.\d+) to \d+\.\d+ of that floor", "i686-portable", "own ", "least"))
+              r"\(ratios\s+(?P<figure>\d+\.\d+)\s+to\s+\d+\.\d+\s+of\s+that\s+floor", "i686-portable", "own ", "least"))
     s.append((readme, "32-bit: the portable cos and sin against glibc's, the greatest",
-              r"\(ratios \d+\.\d+ to (?P<figure>\d+\.\d+) of that floor", "i686-portable", "own ", "greatest"))
+              r"\(ratios\s+\d+\.\d+\s+to\s+(?P<figure>\d+\.\d+)\s+of\s+that\s+floor", "i686-portable", "own ", "greatest"))
     s.append((readme, "32-bit: what the rounding test costs", r"the\s+rounding\s+test\s+costs\s+" + NUMBER + r"\s+there",
               "i686-portable", "own cos and sin, rounding test / none", "ratio"))
     # (the 32-bit table's rows: the paragraph after it begins "(The same table's")
@@ -112,7 +114,7 @@ def statements():
                   r"\| `%s` \| [\d. to]+ \| %s \|\n" % (export, NUMBER) + thirty_two_bit_table, "i686-portable", label, "ratio"))
         s.append((windows, f"32-bit DLL under Wine, {export}, a host at 64 bits / at 53", row([f"`{export}`"], 0),
                   "wine-x86", label, "ratio"))
-    for what, pattern, line in (("placement", r"`sin` under Wine: placement %s", "quorvane_camera_set / two sincos"),
+    for what, pattern, line in (("placement", r"from the same runs: placement %s", "quorvane_camera_set / two sincos"),
                                 ("lengthdir_x", r"`lengthdir_x` %s,", "quorvane_lengthdir_x / two cos"),
                                 ("lengthdir_y", r"`_y` %s,", "quorvane_lengthdir_y / cos and sin"),
                                 ("lengthdir_z", r"`_z` %s,", "quorvane_lengthdir_z / one sin"),
@@ -152,6 +154,9 @@ def parse(output):
             if m.group(6):
                 fields["transcription"] = float(m.group(6))
             lines[m.group(1).strip()] = fields
+    m = re.search(r"the accurate path taken in [\d.]+% of the calls \(1 in (\d+)\)", output)
+    if m:
+        lines["accurate path"] = {"one in": float(m.group(1))}
     # The 32-bit floor statement: the least and greatest of the own functions against glibc's.
     own = [v["ratio"] for k, v in lines.items() if k.startswith("own ") and "C runtime" in k]
     if own:
@@ -217,14 +222,17 @@ def main():
                 pages[page] = f.read()
         found = re.search(pattern, pages[page])
         values = [r[line][field] for r in measured[harness] if line in r and field in r[line]]
-        today = (f"{statistics.median(values):.2f} ({min(values):.2f} to {max(values):.2f})" if values
+        digits = 0 if field == "one in" else 2
+        today = (f"{statistics.median(values):.{digits}f} ({min(values):.{digits}f} to {max(values):.{digits}f})" if values
                  else "no such line")
         if not found:
             print(f"{page:<24} {what:<78} {'not on page':<13} {today:<26} ?")
             outside += 1
             continue
         low, high = stated_range(found.group("figure"))
-        within = bool(values) and low - 0.005 <= min(values) and max(values) <= high + 0.005
+        # (a count, as the share of the accurate path, is stated whole)
+        slack = 0.5 if field == "one in" else 0.005
+        within = bool(values) and low - slack <= min(values) and max(values) <= high + slack
         outside += not within
         print(f"{page:<24} {what:<78} {found.group('figure'):<13} {today:<26} {'yes' if within else 'NO'}")
     for h, presets in skipped.items():
