@@ -64,18 +64,20 @@ inline bool host_x87_as_default() {
 // onto the x87 stack, the result included. (The library's own arithmetic is in SSE, where the
 // x87's controls do not reach; the calls of cos and sin, which do read them, stay between the two
 // writes.) Each test and its write are one piece of assembly, so that the compiler keeps one copy
-// of the computation for a host at 53 bits and one at 64 or 24, rather than a copy for each: two
-// copies ran at speeds that differed with where the code lay in memory, by up to 1.8 times, from
-// one build to the next. The host's word is put back from the very bytes fnstcw stored.
+// of the computation for a host at 53 bits and one at 64 or 24, and each begins a 32-byte block of
+// code of its own: placed anywhere else, the write cost some layouts of the library and its host in
+// memory as much again as the call's cos and sin (on AMD's Zen, one layout in two, decided by where
+// the loader put each module, which the library cannot choose). The host's word is put back from
+// the very bytes fnstcw stored.
 template <auto compute, typename... Args>
 [[gnu::always_inline]] inline auto with_x87_alone_set(Args... args) {
     uint16_t words[2];  // the host's, then the call's
     __asm__ __volatile__("fnstcw (%0)" : : "r"(words) : "memory");
     words[1] = static_cast<uint16_t>((words[0] & ~x87_precision_and_rounding) | x87_double_to_nearest);
     const uint32_t differs = words[1] != words[0];
-    __asm__ __volatile__("testl %1, %1\n\tjz 1f\n\tfldcw 2(%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
+    __asm__ __volatile__(".p2align 5\n\ttestl %1, %1\n\tjz 1f\n\tfldcw 2(%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
     const auto result = compute(args...);
-    __asm__ __volatile__("testl %1, %1\n\tjz 1f\n\tfldcw (%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
+    __asm__ __volatile__(".p2align 5\n\ttestl %1, %1\n\tjz 1f\n\tfldcw (%0)\n1:" : : "r"(words), "r"(differs) : "memory", "cc");
     return result;
 }
 #endif
