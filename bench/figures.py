@@ -48,7 +48,7 @@ for runtime, script in (("node", ["bench/bench_package.mjs", "build/wasm/package
 ROUNDS = {name: 101 for name in HARNESSES}
 ROUNDS.update({name: 41 for name in HARNESSES if name.startswith(("node", "chromium", "firefox"))})
 
-NUMBER = r"(?P<figure>\d+\.\d+(?: to \d+\.\d+)?)"
+NUMBER = r"(?P<figure>\d+\.\d+(?:\s+to\s+\d+\.\d+)?)"
 
 
 def row(first, column):
@@ -187,7 +187,7 @@ def run(harness, runs):
 
 
 def stated_range(figure):
-    parts = [float(p) for p in figure.split(" to ")]
+    parts = [float(p) for p in re.split(r"\s+to\s+", figure)]
     return min(parts), max(parts)
 
 
@@ -234,7 +234,8 @@ def main():
         slack = 0.5 if field == "one in" else 0.005
         within = bool(values) and low - slack <= min(values) and max(values) <= high + slack
         outside += not within
-        print(f"{page:<24} {what:<78} {found.group('figure'):<13} {today:<26} {'yes' if within else 'NO'}")
+        stated = " ".join(found.group("figure").split())
+        print(f"{page:<24} {what:<78} {stated:<13} {today:<26} {'yes' if within else 'NO'}")
     for h, presets in skipped.items():
         print(f"{h}: not measured; build {' and '.join(presets)} first "
               f"(cmake --preset P && cmake --build --preset P)")
