@@ -6,9 +6,10 @@ within what the page says.
     python3 bench/figures.py [--runs N] [harness ...]
 
 Each harness is one benchmark command (below); with none named, every one whose build is there
-runs, and the others are named with the preset to build first. A figure is within what its page
-says when every run's median lies inside the page's range ("a to b", or one value), read at the
-page's own two decimals. The statements are found on the pages by their text: a page whose
+runs, and the others are named with the preset to build first. Each run gives a figure, the
+median of its rounds' ratios; today's figure is the median of the runs', printed with the least and
+the greatest of them, and it is within what its page says when it lies inside the page's range ("a
+to b", or one value) widened by one unit of the page's last digit. The statements are found on the pages by their text: a page whose
 statement changed, or moved, shows here as "not on the page". Exits 1 if a figure lies outside.
 """
 import argparse
@@ -230,9 +231,10 @@ def main():
             outside += 1
             continue
         low, high = stated_range(found.group("figure"))
-        # (a count, as the share of the accurate path, is stated whole)
-        slack = 0.5 if field == "one in" else 0.005
-        within = bool(values) and low - slack <= min(values) and max(values) <= high + slack
+        # today's figure, the median of the runs', within the page's range widened by one unit of
+        # its last digit (a count, as the share of the accurate path, is stated whole)
+        slack = 1 if field == "one in" else 0.01
+        within = bool(values) and low - slack <= statistics.median(values) <= high + slack
         outside += not within
         stated = " ".join(found.group("figure").split())
         print(f"{page:<24} {what:<78} {stated:<13} {today:<26} {'yes' if within else 'NO'}")

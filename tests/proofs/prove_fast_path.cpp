@@ -28,12 +28,14 @@
 //       NEAR_ZERO_BOUND NEAR_ZERO_FACTOR plain|fused
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -337,9 +339,11 @@ int main(int argc, char** argv) {
         if (mpfr_cmp(r.v, least.v) < 0) least = r;
     }
     const std::vector<reduction_case> reductions = write_reduction_scripts(s, least_medium);
-    // Gappa on every script, two at a time, its intervals to 300 bits (the exact sin c and cos c
-    // need more than its default 60).
-    const std::string run = "cd '" + s.work + "' && ls *.g | xargs -P 2 -I{} sh -c '\"" + s.gappa + "\" -Eprecision=300 {} > {}.out 2>&1'";
+    // Gappa on every script, as many at a time as the machine has processors, its intervals to
+    // 300 bits (the exact sin c and cos c need more than its default 60).
+    const unsigned processors = std::max(2u, std::thread::hardware_concurrency());
+    const std::string run = "cd '" + s.work + "' && ls *.g | xargs -P " + std::to_string(processors) +
+                            " -I{} sh -c '\"" + s.gappa + "\" -Eprecision=300 {} > {}.out 2>&1'";
     if (std::system(run.c_str()) != 0) {
         std::fprintf(stderr, "gappa failed: %s\n", run.c_str());
         return 1;
