@@ -133,13 +133,13 @@ QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE reduced_angle reduce_medium(double x) 
 }
 
 // The long way, for every finite x of 2^-27 or more in magnitude: |x| by pi/2, to a remainder r
-// within 2^-76.45 of itself (2^-95 from 2^19 on: radian_reduction.h), then r by the table's step
+// within 2^-76.45 of itself (2^-84.41 from 2^19 on: radian_reduction.h), then r by the table's step
 // (|d| at most half a step and 2^-40), as the short way takes x: k (at most 65 in magnitude) times
 // the step's first piece is exact, and so is r less it; the rest of the step and r's lo come in
-// by exact sums (two_sum), and what is lost, k times the rest
-// rounded, the step beyond its pieces and the rounding of r's lo with a sum's error, is within
-// 2^-94 of the remainder: nothing at all where k is 0 and the remainder is r itself, and 2^-86.7 of
-// r elsewhere, where it is at least half a step (tests/proofs/prove_fast_path.cpp). x's sign taken
+// by exact sums (two_sum), and what is lost, k times the rest rounded, the step beyond its pieces
+// and the rounding of r's lo with a sum's error, is within 2^-93.4 of the remainder: nothing at all
+// where k is 0 and the remainder is r itself, and 2^-87.33 of r elsewhere, where it is at least
+// half a step less 2^-40 (tests/proofs/reduction_step.g, run by prove_fast_path.cpp). x's sign taken
 // back.
 [[gnu::noinline]] QUORVANE_VARIANT QUORVANE_VARIANT_LINKAGE step_point reduce_long(double x) {
     const double ax = __builtin_fabs(x);

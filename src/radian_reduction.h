@@ -2,7 +2,8 @@
 // |r| at most a little over pi/4, r given as a pair of doubles and k modulo 4. Exact in all but the
 // last bits of r: relative to r, the pair is within 2^-76.45 of x - k * pi/2 for every double x
 // below 2^19, as Gappa proves (tests/proofs/reduction_long.g, run by prove_fast_path.cpp down to
-// the least remainder of any such double, 2^-60.49), and within 2^-95 from 2^19 on, however large.
+// the least remainder of any such double, 2^-60.49), and within 2^-84.41 from 2^19 on, however
+// large (huge_reduction_bound, below).
 // Integer operations, double additions, subtractions and multiplications, and in the fast path's
 // fused variant fused multiply-adds that give the same values, so that every processor gives the
 // same bits.
@@ -107,8 +108,13 @@ __attribute__((always_inline)) inline quadrant_and_sign to_nearest_fraction(uint
 
 // From 2^19 on (Payne and Hanek): 224 bits of 2/pi give x * 2/pi modulo 4 to within
 // M * 2^-222 < 2^-169; its fraction is taken to [-1/2, 1/2) and times pi/2 is r. A fraction's
-// leading bit lies within 2^-62 of the binary point for every double, so the 96 bits kept after it
-// are exact but for the last, and the product with pi/2 as a pair adds 2^-104.
+// leading bit lies within 2^-62 of the binary point for every double, so its leading word is the
+// sixth or the fifth of seven, and four words from it on hold it whole but for less than one unit
+// of the fourth. Those words' sum is rounded twice (the third and fourth words' 64 bits to 53, then
+// added to two_sum's error of the first two), which with a leading word of 1 loses as much as 2^-85
+// of the fraction: r is within huge_reduction_bound of the remainder, relative to it, for every
+// leading word, as Gappa proves (tests/proofs/reduction_huge.g, run by prove_fast_path.cpp).
+constexpr double huge_reduction_bound = 0x1.82p-85;
 __attribute__((noinline, no_stack_protector)) inline reduced_angle reduce_huge(double x) {
     uint32_t p[7];
     times_two_over_pi(x, p);

@@ -15,9 +15,11 @@
 // 2^-10), and the long way's first reduction by pi/2 (reduction_long.g, for each binade of the
 // exact remainder R down to the least that any double below 2^19 leaves, which the continued
 // fraction of pi/2 gives: tests/suite/trig_hard_cases.h, written by
-// tests/generators/find_hard_cases.cpp); the huge reduction's is its argued bound
-// (src/radian_reduction.h) over the least remainder of any double from 2^19 on, found the same
-// way, and the long way's second step, by the table's step, is argued here. Prints the worst case
+// tests/generators/find_hard_cases.cpp); the huge reduction's (reduction_huge.g, relative, for each
+// binade of the fraction's leading word, which the least remainder of any double from 2^19 on,
+// found the same way, places); and the long way's second step, by the table's step
+// (reduction_step.g, an absolute bound, over the least remainder by pi/2 that it leaves, half a
+// step less 2^-40, where it is not exact). Prints the worst case
 // of the evaluation, the reductions' and their sum, and fails unless BOUND, the sources'
 // fast_path_bound, is at least that (with a margin of 2^-40 of it for the rounding of the test's
 // own product), and unless 1 + FACTOR, the rounding test's factor, is at least
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +45,7 @@
 #include "../suite/mpfr_number.h"
 #include "../suite/trig_hard_cases.h"
 #include "portable_trig_constants.h"
+#include "radian_reduction.h"
 
 namespace {
 
@@ -219,9 +223,10 @@ struct reduction_case {
     mp least;
 };
 
-// Writes the reduction's scripts: the short way for each sign of d, and the long way's reduction
-// by pi/2 for each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder
-// below 2^19.
+// Writes the reduction's scripts: the short way for each sign of d, the long way's reduction by
+// pi/2 for each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder below
+// 2^19, the long way's second step, and the huge reduction's for each binade of the fraction's
+// leading word (whose bound is relative: its least |R|, 1).
 std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& least) {
     using namespace quorvane::trig;
     const mp p = half_pi();
@@ -262,25 +267,31 @@ std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& 
             cases.push_back({path, "r2h + rest - R", low});
         }
     }
+    // The long way's second step, by the table's step: nothing lost where k is 0; elsewhere |r| is
+    // at least the step's half less 2^-40, and the bound over that is relative to r.
+    std::string step_script = read_template(s.templates + "/reduction_step.g");
+    fill(step_script, {{"@P1@", text(step_1)}, {"@P2@", text(step_2)}, {"@D0@", d0}, {"@D1@", d1}, {"@k0@", "1"},
+                       {"@k1@", "65"}});
+    std::ofstream(s.work + "/reduction_step.g") << step_script;
+    mp least_step = steps(1);
+    mpfr_div_2ui(least_step.v, least_step.v, 1, MPFR_RNDD), mpfr_sub_d(least_step.v, least_step.v, 0x1p-40, MPFR_RNDD);
+    cases.push_back({s.work + "/reduction_step.g", "yh + s - R", least_step});
+    // The huge reduction's, relative already, for each binade of the fraction's leading word.
+    mp pd;
+    mpfr_sub_d(pd.v, p.v, half_pi_hi, MPFR_RNDN), mpfr_sub_d(pd.v, pd.v, half_pi_lo, MPFR_RNDN);
+    const auto [p0, p1] = around(p);
+    const auto [pd0, pd1] = around(pd);
+    const std::string huge = read_template(s.templates + "/reduction_huge.g");
+    for (int e = 0; e < 32; ++e) {
+        std::string script = huge;
+        fill(script, {{"@H@", text(half_pi_hi)}, {"@L@", text(half_pi_lo)}, {"@P0@", p0}, {"@P1@", p1},
+                      {"@PD0@", pd0}, {"@PD1@", pd1}, {"@W00@", std::to_string(std::uint64_t{1} << e)},
+                      {"@W01@", std::to_string((std::uint64_t{2} << e) - 1)}});
+        const std::string path = s.work + "/reduction_huge_" + std::to_string(e) + ".g";
+        std::ofstream(path) << script;
+        cases.push_back({path, "(V - X) / X", mp(1.0)});
+    }
     return cases;
-}
-
-// The long way's second step (reduce_long), the remainder r = hi + lo by pi/2 (|r| at most 0.79)
-// by the table's step: k of at most 65 in magnitude, and k times the first piece and r's hi less it
-// exact; two_sum's pairs exact. Lost: k times the rest, rounded (2^-53 of it), k times the step
-// beyond its pieces, and the rounding of the sum of two_sum's error (at most 2^-53 of the step's
-// half) and lo (at most 2^-53 of 0.79), by 2^-53 of that sum. Nothing where k is 0; elsewhere |r|
-// is at least the step's half less 2^-40, and the bound over that is relative to r.
-mp second_step_bound() {
-    using namespace quorvane::trig;
-    mp e, t, least = steps(1);
-    mpfr_sub_d(t.v, least.v, step_1, MPFR_RNDN), mpfr_sub_d(t.v, t.v, step_2, MPFR_RNDN);
-    mpfr_abs(t.v, t.v, MPFR_RNDU), mpfr_mul_ui(e.v, t.v, 65, MPFR_RNDU);
-    mpfr_set_d(t.v, 65 * step_2 * 0x1p-53, MPFR_RNDU), mpfr_add(e.v, e.v, t.v, MPFR_RNDU);
-    mpfr_set_d(t.v, (d_max + 0.79) * 0x1p-106 * (1 + 0x1p-50), MPFR_RNDU), mpfr_add(e.v, e.v, t.v, MPFR_RNDU);
-    mpfr_div_2ui(least.v, least.v, 1, MPFR_RNDD), mpfr_sub_d(least.v, least.v, 0x1p-40, MPFR_RNDD);
-    mpfr_div(e.v, e.v, least.v, MPFR_RNDU);
-    return e;
 }
 
 // The least exact value of sin at c + d + b over the range, c + d within [0, pi/2 + d_max], where
@@ -369,27 +380,40 @@ int main(int argc, char** argv) {
     std::printf("sin and cos: relative error at most 2^%.3f, at %s; next to a zero of the sine 2^%.3f, at %s\n",
                 log2_of(worst[0]), where[0].c_str(), log2_of(worst[1]), where[1].c_str());
     // The reduction's relative bounds: each case's absolute one over its least |R|.
-    mp short_way(0.0), medium(0.0);
+    mp short_way(0.0), medium(0.0), huge(0.0), second(0.0);
     for (const reduction_case& c : reductions) {
         mp bound;
         if (!read_bound(c.script, c.label, bound)) return 1;
         mpfr_div(bound.v, bound.v, c.least.v, MPFR_RNDU);
-        mp& kind = c.label == "d + b - R" ? short_way : medium;
+        mp& kind = c.label == "d + b - R"        ? short_way
+                   : c.label == "r2h + rest - R" ? medium
+                   : c.label == "yh + s - R"     ? second
+                                                 : huge;
         if (mpfr_cmp(bound.v, kind.v) > 0) kind = bound;
     }
-    // The huge reduction's: x 2/pi within 2^-169 of a quarter turn, times pi/2, over the least
-    // remainder; the fraction's 96 bits, exact but for the last; the product with pi/2 as a pair.
-    mp huge(0x1p-169);
-    mpfr_mul(huge.v, huge.v, half_pi().v, MPFR_RNDU);
-    mpfr_div(huge.v, huge.v, least_huge.v, MPFR_RNDU);
-    mpfr_add_d(huge.v, huge.v, 0x1p-95 + 0x1p-104, MPFR_RNDU);
+    // The huge reduction's script takes the fraction's leading word to be the sixth or the fifth:
+    // so it is for a fraction of 2^-62 of a quarter turn or more, a remainder of 2^-62 pi/2.
+    mp least_huge_needed(0x1p-62);
+    mpfr_mul(least_huge_needed.v, least_huge_needed.v, half_pi().v, MPFR_RNDU);
+    if (mpfr_cmp(least_huge.v, least_huge_needed.v) < 0) {
+        std::printf("a double from 2^19 on leaves a remainder below 2^-62 pi/2, which reduction_huge.g does not cover\n");
+        return 1;
+    }
+    // (and no more than 2^-6 above it, so that the bound it states is the one proved)
+    mp loosest = huge;
+    mpfr_mul_d(loosest.v, loosest.v, 1 + 0x1p-6, MPFR_RNDU);
+    if (mpfr_cmp_d(huge.v, quorvane::huge_reduction_bound) > 0 || mpfr_cmp_d(loosest.v, quorvane::huge_reduction_bound) < 0) {
+        std::printf("huge_reduction_bound, %a, is not what Gappa proves, 2^%.3f, rounded up\n",
+                    quorvane::huge_reduction_bound, std::log2(mpfr_get_d(huge.v, MPFR_RNDU)));
+        return 1;
+    }
     // The long way: either reduction by pi/2, then its second step.
-    const mp second = second_step_bound();
     mp long_way = mpfr_cmp(medium.v, huge.v) > 0 ? medium : huge;
     mpfr_add(long_way.v, long_way.v, second.v, MPFR_RNDU);
     std::printf("the short way within 2^%.3f, relative to the remainder by pi/2; the long way within 2^%.3f: by "
-                "pi/2 below 2^19 2^%.3f (the least remainder 2^%.3f), from 2^19 on 2^%.3f (the least remainder "
-                "2^%.3f), then by the table's step 2^%.3f\n",
+                "pi/2 below 2^19 2^%.3f (the least remainder 2^%.3f), from 2^19 on 2^%.3f (for every leading word "
+                "of the fraction, within huge_reduction_bound; the least remainder 2^%.3f), then by the table's "
+                "step 2^%.3f\n",
                 log2_of(short_way), log2_of(long_way), log2_of(medium), log2_of(least_medium), log2_of(huge),
                 log2_of(least_huge), log2_of(second));
     const mp& reduction = mpfr_cmp(short_way.v, long_way.v) > 0 ? short_way : long_way;

@@ -197,6 +197,58 @@ TEST(AccurateTrig, IsCorrectlyRoundedInEveryRange) {
     EXPECT_EQ(quorvane::accurate_path_count.undecided, undecided);
 }
 
+// The huge reduction's remainder against MPFR's, relative to it, on the doubles nearest to multiples
+// of pi/2 from 2^19 on and on those whose fraction has the smallest leading words, where its two
+// roundings of the words' sum lose most: within the bound Gappa proves for it.
+TEST(HugeReduction, IsWithinItsProvenBound) {
+    std::vector<double> xs = {0x1.04b2dd85cee8dp+22, 0x1.e88c07dd87daep+24, 0x1.69815aff42737p+23};
+    for (const double x : trig_hard_cases::nearest_multiples_of_half_pi)
+        if (x >= 0x1p19) xs.push_back(x);
+    mpfr_t half_pi, k, exact, got;
+    mpfr_inits2(1300, half_pi, k, exact, got, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(half_pi, MPFR_RNDN);
+    mpfr_div_2ui(half_pi, half_pi, 1, MPFR_RNDN);
+    // The doubles nearest to (n + 1.5 2^-30) pi/2 from 2^19 to 2^25, whose units in the last place
+    // are small enough to keep the fraction near 1.5 2^-30 of a quarter turn: those whose leading
+    // word of it is 1 to 3.
+    for (int e = 19; e < 25; ++e) {
+        for (int m = 0; m < 400; ++m) {
+            mpfr_set_d(k, std::ldexp(1.0, e), MPFR_RNDN);
+            mpfr_div(k, k, half_pi, MPFR_RNDN);
+            mpfr_floor(k, k);
+            mpfr_add_ui(k, k, 7919u * m, MPFR_RNDN);
+            mpfr_add_d(k, k, 0x1.8p-30, MPFR_RNDN);
+            mpfr_mul(k, k, half_pi, MPFR_RNDN);
+            const double x = mpfr_get_d(k, MPFR_RNDN);
+            std::uint32_t p[7];
+            quorvane::times_two_over_pi(x, p);
+            quorvane::to_nearest_fraction(p);
+            if (p[6] != 0 && p[6] < 4) xs.push_back(x);
+        }
+    }
+    double worst = 0, worst_at = 0;
+    for (const double x : xs) {
+        const quorvane::reduced_angle r = quorvane::reduce_huge(x);
+        mpfr_set_d(exact, x, MPFR_RNDN);
+        mpfr_div(k, exact, half_pi, MPFR_RNDN);
+        mpfr_round(k, k);
+        mpfr_fmod_ui(k, k, 4, MPFR_RNDN);
+        ASSERT_EQ(static_cast<unsigned>(mpfr_get_ui(k, MPFR_RNDN)), r.quadrant) << describe(x);
+        mpfr_set_d(k, x, MPFR_RNDN);
+        mpfr_remainder(exact, k, half_pi, MPFR_RNDN);
+        mpfr_set_d(got, r.r.hi, MPFR_RNDN);
+        mpfr_add_d(got, got, r.r.lo, MPFR_RNDN);
+        mpfr_sub(got, got, exact, MPFR_RNDN);
+        mpfr_div(got, got, exact, MPFR_RNDN);
+        const double error = std::fabs(mpfr_get_d(got, MPFR_RNDU));
+        EXPECT_LE(error, quorvane::huge_reduction_bound) << describe(x) << " leaves 2^" << std::log2(error);
+        if (error > worst) worst = error, worst_at = x;
+    }
+    mpfr_clears(half_pi, k, exact, got, static_cast<mpfr_ptr>(nullptr));
+    std::printf("%zu huge arguments reduced within 2^%.3f of the remainder (the proven bound 2^%.3f), the worst %a\n",
+                xs.size(), std::log2(worst), std::log2(quorvane::huge_reduction_bound), worst_at);
+}
+
 TEST_P(PortableTrig, ZerosKeepTheirSignInSinAndNonFiniteArgumentsGiveNan) {
     EXPECT_EQ(bits_of(portable_sin(0.0)), bits_of(0.0));
     EXPECT_EQ(bits_of(portable_sin(-0.0)), bits_of(-0.0));
