@@ -23,7 +23,7 @@ extern "C" camera_record quorvane_camera;
 // Places the camera: mode 0 anchors the eye, mode 1 the target, any other mode keeps both points.
 // The up vector becomes (0, 0, 1) in every mode; ignored_angle has no effect. Returns 1, what the
 // placement reports. With x87_alone::set, the x87 computes at 53 bits and rounds to nearest for its
-// cosines and sines, for a host whose x87 differs from the default state there alone. (The
+// cosines and sines, set only where the host's differs from the default state there. (The
 // export's own arguments, so that the export can hand them on as they are, and jump to it.)
 template <x87_alone x87>
 double place_camera(double direction, double pitch, double ignored_angle, double anchor_x, double anchor_y,

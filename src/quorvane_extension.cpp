@@ -26,9 +26,9 @@ using quorvane::x87_alone;
 
 namespace {
 
-// Whether an export can compute at once: the host rounds as the default state does (on 32 bits
-// with the x87 at 53 bits too) and every argument it reads is of ordinary size, or the platform
-// has no state a host could set. (The tests are combined without a branch between them.)
+// Whether an export can compute at once, where the x87's controls reach no computation: the host
+// rounds as the default state does and every argument it reads is of ordinary size, or the
+// platform has no state a host could set. (The tests are combined without a branch between them.)
 template <typename... Arguments>
 inline bool computes_at_once(Arguments... arguments) {
     if (!quorvane::host_state_can_differ) return true;
