@@ -28,9 +28,9 @@
 //   one register)
 //   constexpr bool host_state_can_differ   false where there is no state (WebAssembly)
 //   the x87 alone set, the tier for a host whose x87 differs only in its precision and rounding:
-//   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ,
-//   bool host_x87_as_default(), and with_x87_alone_set<compute>(args...) (fp_state/no_x87.h
-//   where nothing runs under the x87's controls)
+//   QUORVANE_HOST_X87_CAN_DIFFER (0 or 1), constexpr bool host_x87_can_differ, and
+//   with_x87_alone_set<compute>(args...), which writes the x87's controls only where they differ
+//   (fp_state/no_x87.h where nothing runs under the x87's controls)
 // A new processor also has the tests' twin of that file, with the states a host may set, under
 // tests/suite/host_fp_state/ (tests/suite/host_fp_state.h says what it defines).
 #ifndef QUORVANE_FP_STATE_H

@@ -32,8 +32,7 @@ namespace {
 template <typename... Arguments>
 inline bool computes_at_once(Arguments... arguments) {
     if (!quorvane::host_state_can_differ) return true;
-    return static_cast<int>(quorvane::host_rounds_to_nearest()) &
-           static_cast<int>(quorvane::host_x87_as_default()) & static_cast<int>(are_ordinary(arguments...));
+    return static_cast<int>(quorvane::host_rounds_to_nearest()) & static_cast<int>(are_ordinary(arguments...));
 }
 
 // Whether a call needs no more than the x87's precision and rounding set for it, where they may

@@ -9,7 +9,6 @@ namespace quorvane {
 
 #define QUORVANE_HOST_X87_CAN_DIFFER 0
 constexpr bool host_x87_can_differ = false;
-inline bool host_x87_as_default() { return true; }
 template <auto compute, typename... Args>
 inline auto with_x87_alone_set(Args... args) {
     return compute(args...);

@@ -38,11 +38,6 @@ inline bool host_rounds_to_nearest() {
 }
 
 #if defined(__i386__)
-inline uint16_t x87_control_word() {
-    uint16_t x87;
-    __asm__ __volatile__("fnstcw %0" : "=m"(x87));
-    return x87;
-}
 inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0" : : "m"(x87) : "memory"); }
 
 #if !defined(QUORVANE_PORTABLE_TRIG)
@@ -50,12 +45,6 @@ inline void set_x87_control_word(uint16_t x87) { __asm__ __volatile__("fldcw %0"
 // otherwise than the default state does.
 #define QUORVANE_HOST_X87_CAN_DIFFER 1
 constexpr bool host_x87_can_differ = true;
-
-// Whether the host's x87 computes at 53 bits and rounds to nearest, as the C runtime's cos and sin
-// must on 32 bits.
-inline bool host_x87_as_default() {
-    return (x87_control_word() & x87_precision_and_rounding) == x87_double_to_nearest;
-}
 
 // compute(args...) with the x87 at 53 bits and rounding to nearest for the call, and the host's
 // control word back after it: written only where the host's precision or rounding differs. All a
