@@ -81,8 +81,9 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE double nearest_
 }
 
 // x = j pi/256 + d + b modulo 2 pi: j steps of the table (modulo 512, a whole turn), and d + b,
-// |d| at most 0x1.922p-8 (a little over half a step) and |b| at most half a unit in the last place
-// of d. (One type per variant, so that a call with one finds its own variant's functions alone.)
+// |d| at most 0x1.922p-8 (a little over half a step) and |b| at most 2^-53 |d|, or 2^-82.95 where
+// |d| is below 2^-30 (on the short way). (One type per variant, so that a call with one finds its
+// own variant's functions alone.)
 struct step_point {
     double d, b;
     unsigned j;
@@ -91,14 +92,15 @@ struct step_point {
 // The short way, for |x| below step_limit: k = x 256/pi rounded to an integer, j = k modulo 512,
 // and d + b = x - k pi/256 with the step in two pieces. k is below 2^13 in magnitude, so that k
 // times the first piece is exact, and so is x less it (by Sterbenz's lemma, for k other than 0);
-// d is that less k times the rest, rounded, and b what that subtraction rounds away (exactly, as
-// |d| is at least 2^-30, above k times the rest). What is lost is the rounding of k times the
-// rest and the step beyond its pieces: within 2^-87.79 of the remainder (tests/proofs/
-// reduction_short.g), and relative to the remainder by pi/2, which moves the sine and the cosine
-// of x by no more, relative to them (prove_fast_path.cpp), within 2^-80 where j is no multiple of
-// 128 (that remainder is then at least half a step) and 2^-77.79 where it is one and |d| is at
-// least 2^-10. A smaller d there, where the subtraction cancels, takes the long way (long_way
-// true), as does a d below 2^-30.
+// d is that less k times the rest, rounded, and b what that subtraction rounds away. What is lost
+// is the rounding of k times the rest, the step beyond its pieces and, where |d| is below 2^-30
+// and so as small as k times the rest, b's own roundings: within 2^-87.79 of the remainder, and
+// 2^-86.89 where |d| is below 2^-30, with |b| at most 2^-53 |d|, and below 2^-82.95 there
+// (tests/proofs/reduction_short.g). Relative to the remainder by pi/2, which moves the sine and the
+// cosine of x by no more, relative to them (prove_fast_path.cpp): within 2^-80 where j is no
+// multiple of 128 (that remainder is then at least half a step, less 2^-30 where |d| is below
+// 2^-30: 2^-79.5), and 2^-77.79 where it is one and |d| is at least 2^-10. A smaller d there, where
+// the subtraction cancels, takes the long way (long_way true).
 // Either variant's k is an integer nearest to x 256/pi but for 2^-40 (the plain one rounds the
 // quotient twice): any such k does.
 constexpr double step_limit = 64;
@@ -110,10 +112,10 @@ QUORVANE_VARIANT [[gnu::always_inline]] QUORVANE_VARIANT_LINKAGE short_reduction
     const double k = nearest_integer(x, trig::steps_per_radian);
     const unsigned j = static_cast<unsigned>(static_cast<int32_t>(k));
     const double r0 = multiply_subtract_from(k, trig::step_1, x), w = k * trig::step_2, d = r0 - w;
-    // (|d| against 2^-10 and 2^-30 as d^2, rounded, against 2^-20 and 2^-60, which gives the same
-    // answers, 2^-20 and 2^-60 being doubles, and is what the polynomials take.)
+    // (|d| against 2^-10 as d^2, rounded, against 2^-20, which gives the same answer, 2^-20 being a
+    // double, and is what the polynomials take.)
     const double z = d * d;
-    const bool long_way = ((j & 127) == 0 && j != 0 && !(z >= 0x1p-20)) || !(z >= 0x1p-60);
+    const bool long_way = (j & 127) == 0 && j != 0 && !(z >= 0x1p-20);
     return {{d, (r0 - d) - w, j}, long_way};
 }
 

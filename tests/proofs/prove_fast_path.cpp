@@ -8,24 +8,25 @@
 // every rounding of the path by its sign alone, and the cosine is the sine 128 steps on. The ranges
 // cover every case the path meets: |d| <= 0x1.922p-8, and at c = 0, where the value is sin d, every
 // binade of d from 2^-64 (a reduced argument lies above 2^-62, an unreduced one above 2^-27), with
-// |b| at most half a unit in the last place of d. The reduction adds its own error, which moves
-// sin x and cos x by no more, relative to them, than it moves the remainder r = x - q pi/2 (|r| at
-// most pi/4 and a little), relative to r, since r cot r and r tan r are at most 1 there: Gappa proves
-// the short way's (reduction_short.g, an absolute bound, over the least remainder that way leaves,
-// 2^-10), and the long way's first reduction by pi/2 (reduction_long.g, for each binade of the
-// exact remainder R down to the least that any double below 2^19 leaves, which the continued
+// |b| at most 2^-53 |d| (and a little), and where the short way leaves |d| below 2^-30, what
+// reduction_short.g proves of b there, which the least of those bounds about d = 0 must hold. The
+// reduction adds its own error, which moves sin x and cos x by no more, relative to them, than it
+// moves the remainder r = x - q pi/2 (|r| at most pi/4 and a little), relative to r, since r cot r
+// and r tan r are at most 1 there: Gappa proves the short way's (reduction_short.g, an absolute
+// bound, over the least remainder that way leaves, 2^-10, and half a step less 2^-30 where |d| is
+// below 2^-30), and the long way's first reduction by pi/2 (reduction_long.g, for each binade of
+// the exact remainder R down to the least that any double below 2^19 leaves, which the continued
 // fraction of pi/2 gives: tests/suite/trig_hard_cases.h, written by
 // tests/generators/find_hard_cases.cpp); the huge reduction's (reduction_huge.g, relative, for each
 // binade of the fraction's leading word, which the least remainder of any double from 2^19 on,
 // found the same way, places); and the long way's second step, by the table's step
 // (reduction_step.g, an absolute bound, over the least remainder by pi/2 that it leaves, half a
-// step less 2^-40, where it is not exact). Prints the worst case
-// of the evaluation, the reductions' and their sum, and fails unless BOUND, the sources'
-// fast_path_bound, is at least that (with a margin of 2^-40 of it for the rounding of the test's
-// own product), and unless 1 + FACTOR, the rounding test's factor, is at least
-// 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51); and the same of NEAR_ZERO_BOUND and
-// NEAR_ZERO_FACTOR, next to a zero of the sine (j = 0, 1 or 255 modulo 256), where the path's
-// relative error is largest.
+// step less 2^-40, where it is not exact). Prints the worst case of the evaluation, the reductions'
+// and their sum, and fails unless BOUND, the sources' fast_path_bound, is at least that (with a
+// margin of 2^-40 of it for the rounding of the test's own product), and unless 1 + FACTOR, the
+// rounding test's factor, is at least 1 / ((1 - k)(1 - 2^-53)) with k = 2^54 BOUND (1 + 2^-51); and
+// the same of NEAR_ZERO_BOUND and NEAR_ZERO_FACTOR, next to a zero of the sine (j = 0, 1 or 255
+// modulo 256), where the path's relative error is largest.
 //   prove_fast_path GAPPA TEMPLATE_DIR WORK_DIR SIN_PART_ERROR COS_PART_ERROR BOUND FACTOR
 //       NEAR_ZERO_BOUND NEAR_ZERO_FACTOR plain|fused
 #include <mpfr.h>
@@ -99,10 +100,12 @@ mp steps(int j) {
     return c;
 }
 
-// |b| at most half a unit in the last place of d.
+// |b| at most 2^-53 (1 + 2^-50) |d|: half a unit in the last place of d where b is what a sum
+// rounds away, and what the short way's reduction_short.g proves beyond 2^-30.
+constexpr double b_over_d = 0x1p-53 * (1 + 0x1p-50);
 mp b_bound(const range& r) {
     mp b(std::fmax(std::fabs(r.d0), std::fabs(r.d1)));
-    mpfr_mul_2si(b.v, b.v, -53, MPFR_RNDU);
+    mpfr_mul_d(b.v, b.v, b_over_d, MPFR_RNDU);
     return b;
 }
 
@@ -217,17 +220,22 @@ mp remainder_of(double x) {
     return out;
 }
 
-// One of the reduction's scripts: its file, what it bounds and the least |R| there.
+// One of the reduction's scripts: its file, what it bounds and the least |R| there; and, for the
+// short way, what it proves of b, and how large that may be for the evaluation's scripts.
 struct reduction_case {
     std::string script, label;
     mp least;
+    std::string b_label = "";
+    mp b_limit = mp(0.0);
 };
 
-// Writes the reduction's scripts: the short way for each sign of d, the long way's reduction by
+// Writes the reduction's scripts: the short way for each sign of d beyond 2^-30 and within it (where
+// |b| must be within `least_b`, the least b_bound of an entry j other than 0 about d = 0), the long
+// way's reduction by
 // pi/2 for each binade of R, from 2^-1 (and [1/2, 0.79]) down to `least`, the least remainder below
 // 2^19, the long way's second step, and the huge reduction's for each binade of the fraction's
 // leading word (whose bound is relative: its least |R|, 1).
-std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& least) {
+std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& least, const mp& least_b) {
     using namespace quorvane::trig;
     const mp p = half_pi();
     mp d, d2, d4;
@@ -240,15 +248,24 @@ std::vector<reduction_case> write_reduction_scripts(const setting& s, const mp& 
     const auto [d40, d41] = around(d4);
     std::vector<reduction_case> cases;
     // (The short way's bound is absolute; over the least remainder by pi/2 it leaves, 2^-10 less the
-    // bound, it is relative.)
+    // bound where j is a multiple of 128, it is relative; where |d| is below 2^-30, j is none, and
+    // that remainder is at least half a step less 2^-30.)
     const std::string short_way = read_template(s.templates + "/reduction_short.g");
-    for (const bool negative : {false, true}) {
+    mp least_within(steps(1));
+    mpfr_div_2ui(least_within.v, least_within.v, 1, MPFR_RNDD), mpfr_sub_d(least_within.v, least_within.v, 0x1p-30, MPFR_RNDD);
+    const struct {
+        const char *name, *d0, *d1;
+        bool within;
+    } pieces[] = {{"below", "-0x1.922p-8", "-1b-30", false}, {"within", "-1b-30", "1b-30", true},
+                  {"above", "1b-30", "0x1.922p-8", false}};
+    for (const auto& piece : pieces) {
         std::string script = short_way;
         fill(script, {{"@P1@", text(step_1)}, {"@P2@", text(step_2)}, {"@D0@", d0}, {"@D1@", d1},
-                      {"@d0@", negative ? "-0x1.922p-8" : "1b-30"}, {"@d1@", negative ? "-1b-30" : "0x1.922p-8"}});
-        const std::string path = s.work + "/reduction_short_" + std::to_string(negative) + ".g";
+                      {"@d0@", piece.d0}, {"@d1@", piece.d1}, {"@B@", piece.within ? "b" : "b / d"}});
+        const std::string path = s.work + "/reduction_short_" + piece.name + ".g";
         std::ofstream(path) << script;
-        cases.push_back({path, "d + b - R", mp(0x1p-10 - 0x1p-52)});
+        cases.push_back({path, "d + b - R", piece.within ? least_within : mp(0x1p-10 - 0x1p-52),
+                         piece.within ? "b" : "b / d", piece.within ? least_b : mp(b_over_d)});
     }
     const std::string long_way = read_template(s.templates + "/reduction_long.g");
     for (int j = 0; mpfr_cmp_d(least.v, std::ldexp(1.0, -j)) < 0; ++j) {
@@ -349,7 +366,13 @@ int main(int argc, char** argv) {
         mp& least = x < 0x1p19 ? least_medium : least_huge;
         if (mpfr_cmp(r.v, least.v) < 0) least = r;
     }
-    const std::vector<reduction_case> reductions = write_reduction_scripts(s, least_medium);
+    // (the least b_bound of the entries other than 0 about d = 0, which the short way's d within
+    // 2^-30 of it meets)
+    mp least_b(1.0);
+    for (const range& r : ranges) {
+        if (r.j != 0 && r.d0 <= 0x1p-30 && r.d1 >= -0x1p-30 && mpfr_cmp(b_bound(r).v, least_b.v) < 0) least_b = b_bound(r);
+    }
+    const std::vector<reduction_case> reductions = write_reduction_scripts(s, least_medium, least_b);
     // Gappa on every script, as many at a time as the machine has processors, its intervals to
     // 300 bits (the exact sin c and cos c need more than its default 60).
     const unsigned processors = std::max(2u, std::thread::hardware_concurrency());
@@ -380,11 +403,18 @@ int main(int argc, char** argv) {
     std::printf("sin and cos: relative error at most 2^%.3f, at %s; next to a zero of the sine 2^%.3f, at %s\n",
                 log2_of(worst[0]), where[0].c_str(), log2_of(worst[1]), where[1].c_str());
     // The reduction's relative bounds: each case's absolute one over its least |R|.
-    mp short_way(0.0), medium(0.0), huge(0.0), second(0.0);
+    mp short_way(0.0), medium(0.0), huge(0.0), second(0.0), short_b(0.0);
     for (const reduction_case& c : reductions) {
         mp bound;
         if (!read_bound(c.script, c.label, bound)) return 1;
         mpfr_div(bound.v, bound.v, c.least.v, MPFR_RNDU);
+        mp b;
+        if (!c.b_label.empty() && (!read_bound(c.script, c.b_label, b) || mpfr_cmp(b.v, c.b_limit.v) > 0)) {
+            std::printf("%s: |%s| is not proved within %s, which the evaluation's scripts take\n", c.script.c_str(),
+                        c.b_label.c_str(), text(c.b_limit, MPFR_RNDU).c_str());
+            return 1;
+        }
+        if (c.b_label == "b") short_b = b;
         mp& kind = c.label == "d + b - R"        ? short_way
                    : c.label == "r2h + rest - R" ? medium
                    : c.label == "yh + s - R"     ? second
@@ -410,11 +440,12 @@ int main(int argc, char** argv) {
     // The long way: either reduction by pi/2, then its second step.
     mp long_way = mpfr_cmp(medium.v, huge.v) > 0 ? medium : huge;
     mpfr_add(long_way.v, long_way.v, second.v, MPFR_RNDU);
-    std::printf("the short way within 2^%.3f, relative to the remainder by pi/2; the long way within 2^%.3f: by "
+    std::printf("the short way within 2^%.3f, relative to the remainder by pi/2 (|b| at most 2^-53 |d| and a "
+                "little beyond 2^-30, 2^%.3f within it); the long way within 2^%.3f: by "
                 "pi/2 below 2^19 2^%.3f (the least remainder 2^%.3f), from 2^19 on 2^%.3f (for every leading word "
                 "of the fraction, within huge_reduction_bound; the least remainder 2^%.3f), then by the table's "
                 "step 2^%.3f\n",
-                log2_of(short_way), log2_of(long_way), log2_of(medium), log2_of(least_medium), log2_of(huge),
+                log2_of(short_way), log2_of(short_b), log2_of(long_way), log2_of(medium), log2_of(least_medium), log2_of(huge),
                 log2_of(least_huge), log2_of(second));
     const mp& reduction = mpfr_cmp(short_way.v, long_way.v) > 0 ? short_way : long_way;
     // Each bound and factor in the sources against what is proved.

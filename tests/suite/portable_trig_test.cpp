@@ -83,9 +83,10 @@ std::vector<double> hard_arguments() {
     for (int k = 1; k <= 200; ++k) xs.push_back(mpfr_judge::nearest_multiple_of_pi(k / 2.0));
     for (double k = 1e3; k < 1e300; k *= 7.3) xs.push_back(mpfr_judge::nearest_multiple_of_pi(std::floor(k) / 2));
     // The doubles nearest to the multiples of the table's step pi/256 below 64 and a little beyond,
-    // whose remainder by the step is below 2^-30 (which the long way takes), and for the first
-    // steps and every 64th, those 2^-31, 2^-29, 2^-11 and 2^-9 away, either side of the short
-    // way's checks of the remainder.
+    // whose remainder by the step is below 2^-30 (where the short way's b is no longer exactly what
+    // its subtraction rounds away, and the long way takes every 128th step), and for the first
+    // steps and every 64th, those 2^-31 and 2^-29 away, either side of that, and 2^-11 and 2^-9,
+    // either side of the short way's check of the remainder.
     for (int k = 1; k <= 5300; ++k) {
         const double x = mpfr_judge::nearest_multiple_of_pi(k / 256.0);
         xs.push_back(x);
