@@ -1,25 +1,20 @@
 // Whether the library's own cos and sin may use the processor's fused multiply-add: the one
 // platform-specific piece of their arithmetic. Both of their variants are correctly rounded, and so
-// give the same bits; the fused one takes fewer steps.
-//   QUORVANE_FUSED_BY_DEFAULT   1 where the compiler's target guarantees a fused multiply-add, as
-//                               the ABI does on 64-bit ARM and 64-bit RISC-V with its D extension
-//                               (rv64gc), or as -mfma does on x86: the fused variant is the one
-//   QUORVANE_FUSED_AT_RUN_TIME  1 on x86-64 otherwise: the processor tells (processor_fuses)
-// Elsewhere (WebAssembly, which has no scalar fused multiply-add; 32-bit ARM before VFPv4; 32-bit
-// x86) only the plain variant exists.
+// give the same bits; the fused one takes fewer steps. The processor's entry (processor.h) says
+// which it has:
+//   QUORVANE_FUSED_BY_DEFAULT   1 where the compiler's target guarantees a fused multiply-add: the
+//                               fused variant is the one
+//   QUORVANE_FUSED_AT_RUN_TIME  1 where the processor tells (x86-64 without -mfma: processor_fuses)
+// Elsewhere only the plain variant exists.
 #ifndef QUORVANE_FUSED_MULTIPLY_ADD_H
 #define QUORVANE_FUSED_MULTIPLY_ADD_H
 
-#if defined(__FMA__) || defined(__ARM_FEATURE_FMA) || \
-    (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64)
-#define QUORVANE_FUSED_BY_DEFAULT 1
-#else
+#include "processor.h"
+
+#if !defined(QUORVANE_FUSED_BY_DEFAULT)
 #define QUORVANE_FUSED_BY_DEFAULT 0
 #endif
-
-#if defined(__x86_64__) && !QUORVANE_FUSED_BY_DEFAULT
-#define QUORVANE_FUSED_AT_RUN_TIME 1
-#else
+#if !defined(QUORVANE_FUSED_AT_RUN_TIME)
 #define QUORVANE_FUSED_AT_RUN_TIME 0
 #endif
 

@@ -118,7 +118,7 @@ endfunction()
 # `code` holds fused multiply-adds, or nothing: one outside the fused variant's section, where every
 # other product (the direction math, the camera, the plain variant) is rounded before it is added,
 # on every target; the section in a runtime build (trig not portable), which has none; or, in a
-# portable build for a processor that fuses (fuses TRUE: x86-64, 64-bit ARM, 64-bit RISC-V), no
+# portable build for a processor that fuses (fuses TRUE, as its entry in src/processor.h says), no
 # fused multiply-add in that section.
 function(misplaced_fused_multiply_add out code trig fuses)
     split_at_fused_section(outside inside present "${code}")
@@ -138,16 +138,14 @@ function(misplaced_fused_multiply_add out code trig fuses)
 endfunction()
 
 # require_fused_multiply_adds_in_place(code trig): fails unless they are where they belong in
-# LIBRARY, whose disassembly code is: whether its processor fuses (x86-64, 64-bit ARM, 64-bit
-# RISC-V) as objdump's header of it says.
+# LIBRARY, whose disassembly code is: FUSES, what the build found of its processor (tests/
+# CMakeLists.txt, from the processor's entry), says whether a portable build must hold the fused
+# variant.
 function(require_fused_multiply_adds_in_place code trig)
-    run(header ${OBJDUMP} -f ${LIBRARY})
-    if(header MATCHES "x86-64|x86_64|aarch64|riscv")
-        set(fuses TRUE)
-    else()
-        set(fuses FALSE)
+    if(NOT DEFINED FUSES OR FUSES STREQUAL "")
+        fail("FUSES is not given: whether the build's processor fuses")
     endif()
-    misplaced_fused_multiply_add(wrong "${code}" "${trig}" ${fuses})
+    misplaced_fused_multiply_add(wrong "${code}" "${trig}" ${FUSES})
     if(wrong)
         fail("${wrong}")
     endif()

@@ -15,7 +15,7 @@ function(quorvane_add_binary_check)
             -DREADELF=${CMAKE_READELF}
             -DWINDOWS=${WIN32}
             -DVERSION=${PROJECT_VERSION}.0
-            -DTRIG=${QUORVANE_TRIG}
+            -DTRIG=${QUORVANE_TRIG} -DFUSES=${QUORVANE_PROCESSOR_FUSES}
             -P ${PROJECT_SOURCE_DIR}/tests/checks/check_binary.cmake)
 endfunction()
 

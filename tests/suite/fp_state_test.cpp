@@ -1,6 +1,6 @@
 // The host's floating-point state: whatever precision, rounding or flush mode a host calls in, every
-// export gives the bits it gives in the default state, and the host's controls are as they were
-// after each call.
+// export gives the bits it gives in the default state, the host's controls are as they were after
+// each call, and the flags the computation raised stay raised.
 #include "host_fp_state.h"
 #include "quorvane_host.h"
 #include "reference_cases.h"
@@ -105,6 +105,37 @@ TEST_P(HostFpState, GivesTheDefaultStatesBitsAndLeavesTheHostsControls) {
     }
     EXPECT_EQ(differing, 0) << differing << " of " << standard.size() << " values differ in "
                             << host::describe(state.controls) << "; first " << first;
+}
+
+// The flags a computation raises stay raised in the host, as they would in the host's own code,
+// when the export switches to the default state for the call and back (as it does for arguments
+// outside the ordinary sizes, in any state): a subnormal result raises underflow, which a
+// processor's file that writes its register back whole, as it read it, loses. (But for a host that
+// unmasks underflow, whose x87 flag the library clears so that it cannot trap.)
+TEST_P(HostFpState, LeavesTheComputationsFlagsRaised) {
+    const loaded_library library(library_path());
+    host::quorvane_exports q{};
+    ASSERT_TRUE(library.loaded() && host::bind_exports(library, q).empty()) << library.path() << ": " << library.error();
+    const auto underflow_after = [](const host::fp_controls& c, auto f) {
+        host::write_fp_controls(c);
+        (void)f();
+        const bool raised = host::underflow_raised();
+        host::write_fp_controls(host::default_fp_controls());
+        return raised;
+    };
+    const host::fp_state& state = GetParam();
+    const auto unmasks_underflow = [](const host::fp_controls& c) {
+        return host::unmasking(c, host::underflow) == c && host::unmasking(host::default_fp_controls(), host::underflow) != host::default_fp_controls();
+    };
+    for (const host::fp_state& s : {host::fp_state{"the default state", host::default_fp_controls()}, state}) {
+        if (unmasks_underflow(s.controls)) continue;
+        // 1e-310 cos(20 degrees) cos(30 degrees), and the placement's offset 1e-310 from the origin
+        EXPECT_TRUE(underflow_after(s.controls, [&] { return host::receive(q.lengthdir_x, 30.0, 20.0, 1e-310); }))
+            << "quorvane_lengthdir_x(30, 20, 1e-310) in " << s.name << " lost the underflow flag";
+        EXPECT_TRUE(underflow_after(s.controls, [&] {
+            return host::receive(q.camera_set, 30.0, 20.0, 0.0, 0.0, 0.0, 0.0, 1e-310, 0.0);
+        })) << "quorvane_camera_set(30, 20, 0, 0, 0, 0, 1e-310, 0) in " << s.name << " lost the underflow flag";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, HostFpState, ::testing::ValuesIn(host::host_fp_states()),

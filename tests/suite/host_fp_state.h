@@ -1,6 +1,6 @@
-// The floating-point states a host may call the library in: x87 precision and rounding on 32-bit
-// x86, MXCSR's rounding and flush modes on x86, FPCR's on 64-bit ARM, FPSCR's on 32-bit ARM and
-// fcsr's rounding mode on RISC-V.
+// The floating-point states a host may call the library in, on the processor the tests are built
+// for: its controls and what a host may set of them are in its own file under host_fp_state/
+// (src/processor.h names it), as the library's are under src/fp_state/.
 // The tests set one around each call and read the control registers back after it.
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_H
 #define QUORVANE_TESTS_HOST_FP_STATE_H
@@ -13,35 +13,12 @@
 #include <string>
 #include <vector>
 
-namespace host {
-
-// The control registers that decide how doubles are computed, with their status flags left out
-// (those accumulate, and are no part of the state a host sets).
-struct fp_controls {
-    std::uint64_t fpcr = 0;       // 64-bit ARM; FPSCR's controls on 32-bit ARM
-    std::uint32_t mxcsr = 0;      // x86, status flags cleared
-    std::uint16_t x87 = 0;        // 32-bit x86
-    std::uint8_t frm = 0;         // RISC-V, fcsr's rounding mode
-    bool operator==(const fp_controls& o) const {
-        return fpcr == o.fpcr && mxcsr == o.mxcsr && x87 == o.x87 && frm == o.frm;
-    }
-    bool operator!=(const fp_controls& o) const { return !(*this == o); }
-};
-
-// Exceptions a host may unmask, as the bits of the x87's masks.
-enum exception : unsigned { invalid = 0x01, denormal_operand = 0x02, divide_by_zero = 0x04, overflow = 0x08,
-                            underflow = 0x10 };
-
-struct fp_state {
-    const char* name;  // a test name: letters, digits and underscores; round_... for a rounding mode
-    fp_controls controls;
-};
-// A state prints by its name in test listings and failures.
-inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.name; }
-
-}  // namespace host
-
 // Each processor's file defines, in namespace host:
+//   struct fp_controls                              the control registers that decide how doubles
+//                                                   are computed, their status flags left out
+//                                                   (those accumulate, and are no part of the
+//                                                   state a host sets), with == and !=; then it
+//                                                   includes host_fp_state/states.h
 //   std::string describe(const fp_controls&)
 //   fp_controls read_fp_controls()                  the controls as they are, status flags left out
 //   void write_fp_controls(const fp_controls&)      sets them, every status flag cleared, as a host
@@ -64,6 +41,8 @@ inline void PrintTo(const fp_state& state, std::ostream* out) { *out << state.na
 //                                                   the processor's own controls (rounding,
 //                                                   flushing, precision) drawn from bits 5 on, over
 //                                                   the given ones: the fuzz target's host states
+//   bool underflow_raised()                         whether the underflow flag is raised (a
+//                                                   subnormal result raises it)
 // (The file is the one src/processor.h names for the processor.)
 #include "../../src/processor.h"
 #if !defined(QUORVANE_HOST_FP_STATE_FILE)
@@ -103,13 +82,14 @@ double call_in_state(const fp_controls& c, F f, fp_controls& after) {
     return static_cast<double>(v);
 }
 
-// The states a host may set, for this target: each differs from the default in one respect.
+// The states a host may set, for this target: each differs from the default in one respect. One
+// the processor lacks, as an exception it cannot trap, is the default state again, and left out.
 inline std::vector<fp_state> host_fp_states() {
     std::vector<fp_state> states = processor_states();
     const auto with = [&](const char* name, auto change) {
         fp_controls c = default_fp_controls();
         change(c);
-        states.push_back({name, c});
+        if (c != default_fp_controls()) states.push_back({name, c});
     };
     // Exceptions unmasked (on 32 bits in the x87 and MXCSR together): as Free Pascal and Delphi
     // programs start, then with underflow too, then every one but inexact, which every cos and
@@ -121,7 +101,7 @@ inline std::vector<fp_state> host_fp_states() {
     with("invalid_zero_divide_overflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks); });
     with("and_underflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow); });
     with("all_but_inexact_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow | denormal_operand); });
-    states.push_back({"free_pascal_program", free_pascal_program()});
+    if (free_pascal_program() != default_fp_controls()) states.push_back({"free_pascal_program", free_pascal_program()});
     return states;
 }
 

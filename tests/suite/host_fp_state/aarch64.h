@@ -5,6 +5,19 @@
 
 namespace host {
 
+// FPCR, which holds the controls alone (FPSR holds the flags).
+struct fp_controls {
+    std::uint64_t fpcr = 0;
+    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+}  // namespace host
+
+#include "states.h"
+
+namespace host {
+
 inline std::string describe(const fp_controls& c) {
     char text[96];
     std::snprintf(text, sizeof text, "FPCR 0x%08" PRIx64, c.fpcr);
@@ -19,6 +32,13 @@ inline fp_controls read_fp_controls() {
 
 inline void write_fp_controls(const fp_controls& c) {
     __asm__ __volatile__("msr fpcr, %0" : : "r"(c.fpcr) : "memory");
+}
+
+// FPSR's underflow flag, UFC (bit 3).
+inline bool underflow_raised() {
+    std::uint64_t fpsr;
+    __asm__ __volatile__("mrs %0, fpsr" : "=r"(fpsr));
+    return (fpsr & 0x8) != 0;
 }
 
 }  // namespace host

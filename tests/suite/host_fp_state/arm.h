@@ -6,6 +6,20 @@
 
 namespace host {
 
+// FPSCR's controls, its flags left out (fpcr, as the layout it shares with 64-bit ARM's FPCR
+// names it).
+struct fp_controls {
+    std::uint64_t fpcr = 0;
+    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+}  // namespace host
+
+#include "states.h"
+
+namespace host {
+
 inline std::string describe(const fp_controls& c) {
     char text[96];
     std::snprintf(text, sizeof text, "FPSCR 0x%08" PRIx64, c.fpcr);
@@ -23,6 +37,13 @@ inline fp_controls read_fp_controls() {
 
 inline void write_fp_controls(const fp_controls& c) {
     __asm__ __volatile__("vmsr fpscr, %0" : : "r"(static_cast<std::uint32_t>(c.fpcr)) : "memory");
+}
+
+// FPSCR's underflow flag, UFC (bit 3), beside its controls in the one register.
+inline bool underflow_raised() {
+    std::uint32_t fpscr;
+    __asm__ __volatile__("vmrs %0, fpscr" : "=r"(fpscr));
+    return (fpscr & 0x8) != 0;
 }
 
 }  // namespace host

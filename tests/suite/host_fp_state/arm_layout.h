@@ -26,7 +26,7 @@ inline fp_controls drawn_controls(fp_controls c, std::uint16_t bits) {
 
 inline std::vector<fp_state> processor_states() {
     std::vector<fp_state> states;
-    const auto with = [&](const char* name, std::uint64_t bits) { states.push_back({name, fp_controls{bits, 0, 0}}); };
+    const auto with = [&](const char* name, std::uint64_t bits) { states.push_back({name, fp_controls{bits}}); };
     with("round_toward_zero", std::uint64_t{3} << 22);
     with("round_up", std::uint64_t{1} << 22);
     with("round_down", std::uint64_t{2} << 22);

@@ -1,8 +1,21 @@
 // The host states on RISC-V: fcsr's rounding mode, frm, held in fp_controls::frm (see
 // host_fp_state.h for what every processor's file defines). RISC-V has no flush-to-zero and never
-// traps, so a host that unmasks an exception elsewhere is in the default state here.
+// traps, so the states that unmask an exception elsewhere are the default state here, and not run.
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_RISCV_H
 #define QUORVANE_TESTS_HOST_FP_STATE_RISCV_H
+
+namespace host {
+
+// fcsr's rounding mode, frm.
+struct fp_controls {
+    std::uint8_t frm = 0;
+    bool operator==(const fp_controls& o) const { return frm == o.frm; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+}  // namespace host
+
+#include "states.h"
 
 namespace host {
 
@@ -46,6 +59,13 @@ inline std::vector<fp_state> processor_states() {
     with("round_up", 3);
     with("round_to_nearest_ties_away", 4);
     return states;
+}
+
+// fflags' underflow flag, UF (bit 1).
+inline bool underflow_raised() {
+    std::uint32_t flags;
+    __asm__ __volatile__("frflags %0" : "=r"(flags));
+    return (flags & 2) != 0;
 }
 
 }  // namespace host

@@ -5,6 +5,20 @@
 
 namespace host {
 
+// MXCSR with its status flags cleared, and on 32 bits the x87's control word.
+struct fp_controls {
+    std::uint32_t mxcsr = 0;
+    std::uint16_t x87 = 0;
+    bool operator==(const fp_controls& o) const { return mxcsr == o.mxcsr && x87 == o.x87; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+}  // namespace host
+
+#include "states.h"
+
+namespace host {
+
 inline std::string describe(const fp_controls& c) {
     char text[96];
 #if defined(__i386__)
@@ -148,6 +162,19 @@ inline std::vector<fp_state> processor_states() {
     states.push_back({"x87_extended_precision", extended});
 #endif
     return states;
+}
+
+// MXCSR's underflow flag (bit 4), or on 32 bits the x87's beside it.
+inline bool underflow_raised() {
+    std::uint32_t mxcsr;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr));
+#if defined(__i386__)
+    std::uint16_t status;
+    __asm__ __volatile__("fnstsw %0" : "=m"(status));
+    return ((mxcsr | status) & 0x10) != 0;
+#else
+    return (mxcsr & 0x10) != 0;
+#endif
 }
 
 }  // namespace host
