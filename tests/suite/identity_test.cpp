@@ -3,6 +3,7 @@
 #include "identity_calls.h"
 #include "quorvane_host.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,10 @@ TEST_F(PortableIdentity, EveryValueIsTheLinuxPortableBuildsBitForBit) {
     std::string line;
     std::size_t block = 0, differing = 0, first = 0;
     const std::string actual = identity::to_text(d);
+    // This build's own digests, beside the test, to compare with the Linux portable build's by hand
+    // (ctest -V shows where).
+    std::ofstream("identity_digest_of_this_build.txt") << actual;
+    std::printf("this build's digests: identity_digest_of_this_build.txt in the test's working directory\n");
     std::istringstream actual_lines(actual);
     std::string actual_line;
     while (std::getline(lines, line)) {
