@@ -62,7 +62,7 @@ def row(first, column):
 def statements():
     """(page, what the statement says, regex that finds its figure on the page, harness, line, field)"""
     s = []
-    readme, windows, web = "README.md", "docs/README-windows.md", "docs/README-web.md"
+    readme, windows, web = "docs/README-speed.md", "docs/README-windows.md", "docs/README-web.md"
     rows = (("quorvane_camera_set", "two `sincos`", "quorvane_camera_set / two sincos"),
             ("quorvane_lengthdir_x", "two `cos`", "quorvane_lengthdir_x / two cos"),
             ("quorvane_lengthdir_y", "one `cos`, one `sin`", "quorvane_lengthdir_y / cos and sin"),

@@ -47,4 +47,9 @@ function(quorvane_add_suite_test)
             -DIDENTITY_DIGEST=${QUORVANE_IDENTITY_DIGEST} -DNAME=${arg_NAME} "-DEMULATOR=${emulator}"
             -P ${PROJECT_SOURCE_DIR}/tests/checks/run_suite_on_library.cmake)
     set_tests_properties(suite.${arg_NAME} PROPERTIES TIMEOUT 900)
+    # (the suite's tests that skip on this processor, reported as skipped)
+    add_test(NAME suite.${arg_NAME}.skipped
+        COMMAND ${CMAKE_COMMAND} -DSKIPPED=${CMAKE_CURRENT_BINARY_DIR}/suite-${arg_NAME}/skipped.txt
+            -P ${PROJECT_SOURCE_DIR}/tests/checks/report_skipped.cmake)
+    set_tests_properties(suite.${arg_NAME}.skipped PROPERTIES DEPENDS suite.${arg_NAME} SKIP_REGULAR_EXPRESSION "skipped: ")
 endfunction()

@@ -22,7 +22,8 @@ const typescriptVersion = "5.9.3";
 const node18Version = "18.20.8";
 const node24Version = "24.23.0";
 const denoVersion = "2.9.6";
-// (Parcel with the @lezer/lr its source maps were made with: 1.4.14 refuses their "json" dialect.)
+// (Parcel with the @lezer/lr its source maps were made with: 1.4.14 and later refuse their "json"
+// dialect.)
 const parcelVersions = ["parcel@2.16.4", "@lezer/lr@1.4.2"];
 const linters = ["publint@0.3.25", "@arethetypeswrong/cli@0.18.5"];
 const tools = path.resolve("tools");
