@@ -134,7 +134,33 @@ frame.addEventListener("load", async () => {
     set("direction", 30), set("pitch", 90), clash("pitch 90");
     set("distance", 0);
     const linesAtZero = views.querySelectorAll("line.sight").length;
-    await post({ shown, own, gridLines: ground.length, gap, moved, clashes, linesAtZero, ...drawn });
+    // Over a sweep of the controls, short sight lines most (the distances below 4): how many
+    // drawings put a label on a sight line or under its arrowhead, and how many put two labels
+    // over each other.
+    const sweep = { drawings: 0, onLine: 0, overlapping: 0, first: [] };
+    const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    const started = performance.now();
+    for (let direction = -360; direction <= 360; direction += 30) {
+      for (let pitch = -360; pitch <= 720; pitch += 60) {
+        for (const distance of [-10, -3, -1.5, -0.5, 0.5, 1.5, 3, 10]) {
+          // (all three controls set, then one drawing)
+          page.getElementById("direction").value = String(direction);
+          page.getElementById("pitch").value = String(pitch);
+          set("distance", distance);
+          const where = "direction " + direction + ", pitch " + pitch + ", distance " + distance;
+          const before = clashes.length;
+          clash(where);
+          const on = clashes.length > before;
+          clashes.length = before;
+          const boxes = [...views.querySelectorAll("text.point_label")].map((l) => l.getBBox());
+          const over = boxes.some((b, i) => boxes.slice(i + 1).some((c) => overlap(b, c)));
+          sweep.drawings += 1, sweep.onLine += on, sweep.overlapping += over;
+          if ((on || over) && sweep.first.length < 5) sweep.first.push(where + (on ? ": on a line" : ": labels overlap"));
+        }
+      }
+    }
+    sweep.ms = performance.now() - started;
+    await post({ shown, own, gridLines: ground.length, gap, moved, clashes, linesAtZero, sweep, ...drawn });
   } catch (error) {
     await post({ error: String(error && error.stack || error) });
   }
@@ -313,6 +339,11 @@ for (const name of Object.keys(browsers)) {
     assert.ok(Math.abs(result.gap) < 2, `the ground grid stops ${result.gap} pixels short of the horizon`);
     assert.deepEqual(result.clashes, [], "labels on a sight line or under its arrowhead");
     assert.equal(result.linesAtZero, 0, "sight lines (and their arrowheads) drawn at a distance of 0");
+    assert.ok(result.sweep.drawings >= 3800, JSON.stringify(result.sweep));
+    console.log(JSON.stringify(result.sweep));
+    assert.deepEqual([result.sweep.onLine, result.sweep.overlapping], [0, 0],
+      `of ${result.sweep.drawings} drawings, labels on a line in ${result.sweep.onLine} and over each other in ` +
+      `${result.sweep.overlapping}: ${result.sweep.first.join("; ")}`);
     assert.equal(result.moved, 0, "the record's columns move as the digits change");
   });
 }
