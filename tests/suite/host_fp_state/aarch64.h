@@ -3,18 +3,7 @@
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_AARCH64_H
 #define QUORVANE_TESTS_HOST_FP_STATE_AARCH64_H
 
-namespace host {
-
-// FPCR, which holds the controls alone (FPSR holds the flags).
-struct fp_controls {
-    std::uint64_t fpcr = 0;
-    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr; }
-    bool operator!=(const fp_controls& o) const { return !(*this == o); }
-};
-
-}  // namespace host
-
-#include "states.h"
+#include "arm_layout.h"
 
 namespace host {
 
@@ -42,7 +31,5 @@ inline bool underflow_raised() {
 }
 
 }  // namespace host
-
-#include "arm_layout.h"
 
 #endif

@@ -4,19 +4,7 @@
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_ARM_H
 #define QUORVANE_TESTS_HOST_FP_STATE_ARM_H
 
-namespace host {
-
-// FPSCR's controls, its flags left out (fpcr, as the layout it shares with 64-bit ARM's FPCR
-// names it).
-struct fp_controls {
-    std::uint64_t fpcr = 0;
-    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr; }
-    bool operator!=(const fp_controls& o) const { return !(*this == o); }
-};
-
-}  // namespace host
-
-#include "states.h"
+#include "arm_layout.h"
 
 namespace host {
 
@@ -47,7 +35,5 @@ inline bool underflow_raised() {
 }
 
 }  // namespace host
-
-#include "arm_layout.h"
 
 #endif

@@ -1,9 +1,22 @@
 // What 64-bit ARM's FPCR and 32-bit ARM's FPSCR share, as the tests hold them in
 // fp_controls::fpcr: the trap enables IOE (bit 8), DZE (9), OFE (10), UFE (11) and IDE (15), the
 // rounding mode (22-23), flush-to-zero (24) and default NaN (25), none of them set by default.
-// Included by aarch64.h and arm.h, which read and write the register.
+// Included by aarch64.h and arm.h, which read and write the register (FPCR holds the controls
+// alone, FPSR the flags; FPSCR holds both, its flags left out here).
 #ifndef QUORVANE_TESTS_HOST_FP_STATE_ARM_LAYOUT_H
 #define QUORVANE_TESTS_HOST_FP_STATE_ARM_LAYOUT_H
+
+namespace host {
+
+struct fp_controls {
+    std::uint64_t fpcr = 0;
+    bool operator==(const fp_controls& o) const { return fpcr == o.fpcr; }
+    bool operator!=(const fp_controls& o) const { return !(*this == o); }
+};
+
+}  // namespace host
+
+#include "states.h"
 
 namespace host {
 
