@@ -116,9 +116,14 @@ def main():
     changelog = changelog_entry(version)
     if not args.built:
         subprocess.run(["bash", os.path.join(ROOT, ".ci", "test")], cwd=ROOT, check=True)
+    # (the Android zips, of the four ABIs' builds, made here as their tests make them)
+    staging = os.path.join(ROOT, "build", "release-android")
+    for kind in ("", "-portable"):
+        subprocess.run(["cmake", f"-DSOURCE_DIR={ROOT}", f"-DOUT={staging}", f"-DVERSION={version}", f"-DKIND={kind}",
+                        "-P", os.path.join(ROOT, "cmake", "scripts", "android_release.cmake")], check=True)
     archives = built_archives(version)
     needed = ("-linux-x86_64.tar.gz", "-linux-x86_64-portable.tar.gz", "-windows-x86.zip", "-windows-x86-portable.zip",
-              f"quorvane-extension-{version}.tgz")
+              "-android.zip", "-android-portable.zip", "-ios.zip", f"quorvane-extension-{version}.tgz")
     for suffix in needed:
         if not any(name.endswith(suffix) for name in archives):
             fail(f"no archive ending in {suffix} under build/: run the workflows first (without --built)")
