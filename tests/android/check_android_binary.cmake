@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 # armeabi-v7a no NEON: Thumb-2 and VFPv3-D16, as that ABI's build attributes say, and unwind data
 # for every function. It carries no run path.
 #   cmake -DLIBRARY=file -DABI=name -DREADELF=... -DNM=... -DOBJDUMP=... [-DTRIG=portable]
-#         -P check_android_binary.cmake
+#         -DFUSES=TRUE|FALSE -P check_android_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../checks/reading_binaries.cmake)
 
 run(dynamic ${READELF} -dW ${LIBRARY})

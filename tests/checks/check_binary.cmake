@@ -7,11 +7,11 @@ cmake_minimum_required(VERSION 3.25)
 # at most, 48 KiB for the portable build, 64 KiB for the portable x64 one), be marked DYNAMIC_BASE
 # and NX_COMPAT (and NO_SEH on 32 bits) and carry its icon and a version resource whose file and
 # product versions are VERSION. No build holds a fused multiply-add outside the fused variant's
-# section, which a portable build (TRIG portable) for a processor that fuses has and a runtime
-# build has not; a portable one imports nothing for its arithmetic, and on 32-bit x86 holds no x87
+# section, which a portable build (TRIG portable) for a processor that fuses (FUSES, as the build
+# found it) has and a runtime build has not; a portable one imports nothing for its arithmetic, and on 32-bit x86 holds no x87
 # arithmetic.
 #   cmake -DLIBRARY=file -DWINDOWS=ON|OFF -DVERSION=a.b.c.d -DOBJDUMP=... -DNM=... -DREADELF=...
-#         [-DTRIG=runtime|portable] -P check_binary.cmake
+#         [-DTRIG=runtime|portable] -DFUSES=TRUE|FALSE -P check_binary.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/reading_binaries.cmake)
 
 if(WINDOWS)

@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 # file and product versions are VERSION; holds no fused multiply-add outside the fused variant's section; has unwind data in .pdata
 # covering every call and every save of the link register, with each such function keeping a frame
 # record chained through x29; and touches no x18, which holds the thread's block on Windows.
-#   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... [-DTRIG=portable] -P check_arm64_dll.cmake
+#   cmake -DLIBRARY=file -DVERSION=a.b.c.d -DREADOBJ=... -DOBJDUMP=... [-DTRIG=portable] -DFUSES=TRUE|FALSE
+#         -P check_arm64_dll.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../checks/reading_binaries.cmake)
 
 run(headers ${READOBJ} --file-headers ${LIBRARY})
