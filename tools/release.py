@@ -38,11 +38,11 @@ def project_version():
     return match.group(1)
 
 
-def changelog_entry(version):
+def changelog_with_entry(version):
+    """CHANGELOG.md, which must have an entry for the version."""
     with open(os.path.join(ROOT, "CHANGELOG.md"), encoding="utf-8") as f:
         text = f.read()
-    match = re.search(r"^## " + re.escape(version) + r"\b.*?(?=^## |\Z)", text, re.M | re.S)
-    if not match:
+    if not re.search(r"^## " + re.escape(version) + r"\b", text, re.M):
         fail(f"CHANGELOG.md has no entry for {version}: add one ('## {version}') first")
     return text
 
@@ -113,7 +113,7 @@ def main():
     parser.add_argument("--built", action="store_true", help="take the archives already in build/")
     args = parser.parse_args()
     version = project_version()
-    changelog = changelog_entry(version)
+    changelog = changelog_with_entry(version)
     if not args.built:
         subprocess.run(["bash", os.path.join(ROOT, ".ci", "test")], cwd=ROOT, check=True)
     # (the Android zips, of the four ABIs' builds, made here as their tests make them)

@@ -123,12 +123,10 @@ TEST_P(HostFpState, LeavesTheComputationsFlagsRaised) {
         host::write_fp_controls(host::default_fp_controls());
         return raised;
     };
-    const host::fp_state& state = GetParam();
-    const auto unmasks_underflow = [](const host::fp_controls& c) {
-        return host::unmasking(c, host::underflow) == c && host::unmasking(host::default_fp_controls(), host::underflow) != host::default_fp_controls();
-    };
-    for (const host::fp_state& s : {host::fp_state{"the default state", host::default_fp_controls()}, state}) {
-        if (unmasks_underflow(s.controls)) continue;
+    const host::fp_controls standard = host::default_fp_controls();
+    const bool traps_underflow = host::unmasking(standard, host::underflow) != standard;
+    for (const host::fp_state& s : {host::fp_state{"the default state", standard}, GetParam()}) {
+        if (traps_underflow && host::unmasking(s.controls, host::underflow) == s.controls) continue;
         // 1e-310 cos(20 degrees) cos(30 degrees), and the placement's offset 1e-310 from the origin
         EXPECT_TRUE(underflow_after(s.controls, [&] { return host::receive(q.lengthdir_x, 30.0, 20.0, 1e-310); }))
             << "quorvane_lengthdir_x(30, 20, 1e-310) in " << s.name << " lost the underflow flag";

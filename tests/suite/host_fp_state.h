@@ -101,7 +101,7 @@ inline std::vector<fp_state> host_fp_states() {
     with("invalid_zero_divide_overflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks); });
     with("and_underflow_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow); });
     with("all_but_inexact_unmasked", [&](fp_controls& c) { c = unmasking(c, pascal_unmasks | underflow | denormal_operand); });
-    if (free_pascal_program() != default_fp_controls()) states.push_back({"free_pascal_program", free_pascal_program()});
+    with("free_pascal_program", [&](fp_controls& c) { c = free_pascal_program(); });
     return states;
 }
 
